@@ -1,6 +1,7 @@
 # The front door: `make run` to play, `make test` to run every test headless.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
+WEB_BUILD_DIR ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 # A player's build is the game alone: no test, bench, screenshot or key-sending program, and no
@@ -18,7 +19,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release reproduce web test-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -89,6 +90,19 @@ test-windows: TESTING = ON
 test-windows: windows
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -L windows
 
+# The game in a browser, built in build-web/ with Debian 13's emscripten and with Qt and ICU
+# built from Debian 13's own sources (tools/web/; in a new Debian 13 root on other releases;
+# the first build of Qt takes about half an hour): Quadrel-1.00-web/, the page to serve, and
+# its zip. A Linux build needs none of it.
+web:
+	BUILD_DIR=$(WEB_BUILD_DIR) tools/web/build
+
+# The page played in Debian's Chromium and Firefox ESR by real keys, and what it asks of the
+# network and the browser (tests/web/).
+test-web: web
+	tools/install-deps webtest
+	tools/web/test $(WEB_BUILD_DIR)/Quadrel-*-web
+
 # What we publish, in release/: the .deb of this machine's Debian release, the Windows game, zip
 # and installer, and SHA256SUMS (tools/release). Each is built afresh in a folder of its own,
 # as a step that is up to date would keep the last commit's date. `make reproduce` builds them
@@ -97,7 +111,7 @@ release:
 	rm -rf build-release build-windows-release
 	$(MAKE) package BUILD_DIR=build-release
 	$(MAKE) windows WINDOWS_BUILD_DIR=build-windows-release
-	tools/release build-release build-windows-release release
+	tools/release build-release build-windows-release release $(WEB_BUILD_DIR)
 
 reproduce: release
 	tools/install-deps reproduce
@@ -111,4 +125,4 @@ test-deps:
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench $(WINDOWS_BUILD_DIR) build-release \
-	    build-windows-release release
+	    build-windows-release release $(WEB_BUILD_DIR)
