@@ -25,6 +25,7 @@ namespace {
 // The window a closed box is handing the keyboard back to, until the event loop is next idle.
 QPointer<QWidget> returning;
 
+#ifndef Q_OS_WASM
 // Runs the event loop, players' keys held back, until `done` holds or the time is up.
 void waitUntil(const std::function<bool()> &done, std::chrono::milliseconds most)
 {
@@ -40,6 +41,7 @@ void waitUntil(const std::function<bool()> &done, std::chrono::milliseconds most
     QTimer::singleShot(most, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
+#endif
 
 // Windows lets only the foreground program bring a window forward, and once the window that had
 // the keyboard hides (the word dialog, when the word is taken) the game is no longer that
@@ -83,8 +85,13 @@ Keyboard::Loan::~Loan()
 
 void Keyboard::Loan::place(QDialog &box) const
 {
+    // In the page a box of its own stays a dialog: Qt would fill the page with a window.
+#ifndef Q_OS_WASM
     if (!m_owner)
         box.setWindowFlags((box.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+#else
+    Q_UNUSED(box);
+#endif
 }
 
 void Keyboard::showWithKeys(QWidget *window)
@@ -97,15 +104,17 @@ void Keyboard::showWithKeys(QWidget *window)
     // focus signals, and the late request makes KWin flag that window as demanding
     // attention; our own code does not rely on those signals.
     const QSignalBlocker quiet(qApp);
-    window->show();
-    window->raise();
 #ifdef Q_OS_WASM
     // The page is its own window manager: a window shown is on screen and may take the
     // keyboard at once. A wait here would be a second event loop, which the browser cannot
-    // suspend while a box's own waits for its answer.
+    // suspend while a box's own waits for its answer. Qt would fill the page with a window
+    // shown plainly; the game's windows keep their size, and the board its title bar.
+    window->showNormal();
+    window->raise();
     window->activateWindow();
-    return;
-#endif
+#else
+    window->show();
+    window->raise();
     const auto active = [window] { return window->isActiveWindow(); };
     // A Wayland compositor hands a new window the keyboard by itself; asked at once, it may
     // try to raise a window it has not put on screen yet (mutter logs a critical). So there
@@ -121,6 +130,7 @@ void Keyboard::showWithKeys(QWidget *window)
         window->activateWindow();
         waitUntil(active, 1s);
     }
+#endif
 }
 
 bool Keyboard::isAltCharacter(const QKeyEvent &key)

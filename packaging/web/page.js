@@ -68,6 +68,7 @@ async function start() {
         });
     } catch (error) {
         status.textContent = 'Quadrel could not start in this browser: ' + error;
+        status.hidden = false;
     }
 }
 

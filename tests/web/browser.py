@@ -147,7 +147,7 @@ class Browser:
                 .map(w => { const r = w.getBoundingClientRect();
                             const name = w.querySelector('.window-name');
                             return { title: name ? name.textContent : '', frameless:
-                                     !w.classList.contains('has-title-bar'),
+                                     !w.classList.contains('has-title'),
                                      x: r.x, y: r.y, width: r.width, height: r.height }; });
         })()""")
 
