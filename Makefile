@@ -18,7 +18,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release release-here release-roots release-trixie release-package release-files reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -71,8 +71,9 @@ screenshots: test-deps build
 
 # A Debian package of the game, in the build folder (dpkg-dev works out its dependencies). The
 # package's own members take the modes of the files CPack writes, so its umask is fixed.
-package: build
+package:
 	tools/install-deps package
+	$(MAKE) build
 	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
 
 # The Windows release, cross-built here in build-windows/ with Debian's MinGW-w64 and Qt and
@@ -89,18 +90,49 @@ test-windows: TESTING = ON
 test-windows: windows
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -L windows
 
-# What we publish, in release/: the .deb of this machine's Debian release, the Windows game, zip
-# and installer, and SHA256SUMS (tools/release). Each is built afresh in a folder of its own,
-# as a step that is up to date would keep the last commit's date. `make reproduce` builds them
-# all again as another builder would and compares them byte for byte.
+# What we publish, in release/ (tools/release): a .deb for each Debian release with its build
+# environment (.buildinfo), the Windows game, zip and installer, and SHA256SUMS over the
+# files. Debian 12's package and the Windows files are built here; Debian 13's in a new Debian 13
+# root (tools/in-debian, as root). Each is built afresh in a folder of its own, as a step that is
+# up to date would keep the last commit's date. `make reproduce` builds them all again as
+# another builder would and compares them byte for byte.
+RELEASE_TRIXIE_DIR = build-release-trixie
 release:
-	rm -rf build-release build-windows-release
-	$(MAKE) package BUILD_DIR=build-release
-	$(MAKE) windows WINDOWS_BUILD_DIR=build-windows-release
-	tools/release build-release build-windows-release release
+	$(MAKE) release-here
+	$(MAKE) release-roots
+	$(MAKE) release-files
 
-reproduce: release
+# What this machine builds: its own release's package, and the Windows files.
+release-here:
+	rm -rf build-release build-windows-release
+	$(MAKE) release-package BUILD_DIR=build-release
+	$(MAKE) windows WINDOWS_BUILD_DIR=build-windows-release
+
+# What is built in roots of other releases: each root's step is one target, run there.
+release-roots:
+	tools/in-debian trixie $(RELEASE_TRIXIE_DIR) -- make release-trixie
+
+# Run in the Debian 13 root: its package.
+release-trixie:
+	rm -rf $(RELEASE_TRIXIE_DIR)
+	$(MAKE) release-package BUILD_DIR=$(RELEASE_TRIXIE_DIR)
+
+# A package of the release this runs on, checked by that release's lintian, with its build
+# environment beside it.
+release-package: package
+	cd $(BUILD_DIR) && deb=$$(echo quadrel_*.deb) \
+	    && cmake -D PACKAGE="$$deb" -P $(CURDIR)/tests/packaging/lint.cmake \
+	    && $(CURDIR)/tools/buildinfo "$${deb%.deb}.buildinfo" "$$deb"
+
+release-files:
+	tools/release release build-release/quadrel_* $(RELEASE_TRIXIE_DIR)/quadrel_* \
+	    build-windows-release/Quadrel-*-win64/Quadrel.exe build-windows-release/Quadrel-*-win64.zip \
+	    build-windows-release/Quadrel-*-win64-setup.exe
+
+# The packages it needs come first, so that both builds are made with the same.
+reproduce:
 	tools/install-deps reproduce
+	$(MAKE) release
 	tools/reproduce release
 
 deps:
@@ -111,4 +143,4 @@ test-deps:
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench $(WINDOWS_BUILD_DIR) build-release \
-	    build-windows-release release
+	    $(RELEASE_TRIXIE_DIR) build-windows-release release
