@@ -8,8 +8,12 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 TESTING ?= OFF
 
 FUZZ_SECONDS ?= 60
-# Where tools/fresh-machine proves the two commands: new minimal roots of these releases.
-FRESH_RELEASES ?= bookworm trixie
+# Where tools/fresh-machine proves the two commands: new minimal roots of these releases
+# (forky is Debian's testing release, the next), and where it plays the desktop games too. On
+# forky (2026-12-13) the mutter-on-X11 and screen-reader games failed and the Wayland ones
+# skipped: its desktops are not yet a target.
+FRESH_RELEASES ?= bookworm trixie forky
+FRESH_DESKTOP_RELEASES ?= bookworm trixie
 
 # Whoever builds a commit, wherever and whenever, what it ships is dated by the commit: rcc,
 # the linkers and CPack read this (a tree without git's history builds with today's date).
@@ -18,7 +22,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release release-here release-roots release-trixie release-package release-files reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -42,10 +46,10 @@ test-desktops: test-deps
 	$(MAKE) build TESTING=ON
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L desktop
 
-# The README's two commands as a new user on new minimal roots of Debian 12 and 13.
+# The README's two commands as a new user on new minimal roots of Debian 12, 13 and forky.
 fresh-machines:
 	tools/install-deps fresh
-	tools/fresh-machine $(FRESH_RELEASES)
+	DESKTOP_RELEASES="$(FRESH_DESKTOP_RELEASES)" tools/fresh-machine $(FRESH_RELEASES)
 
 # Every test again under AddressSanitizer and UBSan, built in build-asan/ (tests on).
 sanitize: test-deps
@@ -128,6 +132,13 @@ release-files:
 	tools/release release build-release/quadrel_* $(RELEASE_TRIXIE_DIR)/quadrel_* \
 	    build-windows-release/Quadrel-*-win64/Quadrel.exe build-windows-release/Quadrel-*-win64.zip \
 	    build-windows-release/Quadrel-*-win64-setup.exe
+
+# The release's packages, each installed from apt with what it depends on, started, installed
+# again, removed and purged in a new root of the Debian release it is for, by Debian's piuparts
+# (tests/packaging/install-purge, as root; make release first).
+test-release:
+	tools/install-deps fresh
+	tests/packaging/install-purge release/quadrel_*.deb
 
 # The packages it needs come first, so that both builds are made with the same.
 reproduce:
