@@ -1,6 +1,7 @@
 # The front door: `make run` to play, `make test` to run every test headless.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
+WEB_BUILD_DIR ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 # A player's build is the game alone: no test, bench, screenshot or key-sending program, and no
@@ -22,7 +23,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce web test-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -94,6 +95,19 @@ test-windows: TESTING = ON
 test-windows: windows
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -L windows
 
+# The game in a browser, built in build-web/ with Debian 13's emscripten and with Qt and ICU
+# built from Debian 13's own sources (tools/web/; in a new Debian 13 root on other releases;
+# the first build of Qt takes about half an hour): Quadrel-1.00-web/, the page to serve, and
+# its zip. A Linux build needs none of it.
+web:
+	BUILD_DIR=$(WEB_BUILD_DIR) tools/web/build
+
+# The page played in Debian's Chromium and Firefox ESR by real keys, and what it asks of the
+# network and the browser (tests/web/).
+test-web: web
+	tools/install-deps webtest
+	tools/web/test $(WEB_BUILD_DIR)/Quadrel-*-web
+
 # What we publish, in release/ (tools/release): a .deb for each Debian release with its build
 # environment (.buildinfo), the Windows game, zip and installer, and SHA256SUMS over the
 # files. Debian 12's package and the Windows files are built here; Debian 13's in a new Debian 13
@@ -154,4 +168,4 @@ test-deps:
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench $(WINDOWS_BUILD_DIR) build-release \
-	    $(RELEASE_TRIXIE_DIR) build-windows-release release
+	    $(RELEASE_TRIXIE_DIR) build-windows-release release $(WEB_BUILD_DIR)

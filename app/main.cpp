@@ -1,4 +1,7 @@
 #include "clock.h"
+#ifdef Q_OS_WASM
+#include "browser.h"
+#endif
 #include "keyboard.h"
 #include "rurovivoze.h"
 #include "windowicon.h"
@@ -79,6 +82,9 @@ int main(int argc, char *argv[])
     // Every way out goes through the game's own exit; a moment with no window shown (between
     // the name boxes, or while the board hides for word entry) must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WASM
+    Browser::prepare();
+#endif
 
     Clock::game(); // the time of day is read once, now; the game clock runs from here
 

@@ -1,12 +1,13 @@
 // Character breaks found by ICU. Qt 6.4's own boundary finder cuts emoji, keycaps and accents
 // into pieces next to Thai or Indic text; ICU follows the Unicode rules, and on Linux Qt already
-// loads ICU at run time. The Windows build links ICU's engine, built from the same source as
-// the build machine's ICU, and carries that ICU's compiled character rules instead of its data.
+// loads ICU at run time. The Windows and browser builds link ICU's engine, built from the same
+// source as the build machine's ICU, and carry that ICU's compiled character rules instead of
+// its data.
 
 #include "characterbreaks.h"
 #include "characterbreaks_icu.h"
 
-#ifdef Q_OS_WIN
+#ifdef QUADREL_ICU_RULES_RESOURCE
 #include <QFile>
 #include <unicode/rbbi.h>
 #endif
@@ -14,7 +15,7 @@
 std::unique_ptr<icu::BreakIterator> CharacterBreaks::newIcuIterator()
 {
     UErrorCode status = U_ZERO_ERROR;
-#ifdef Q_OS_WIN
+#ifdef QUADREL_ICU_RULES_RESOURCE
     // Iterators read the rules in place for as long as they live.
     static const QByteArray rules = [] {
         QFile file(QStringLiteral(":/icu/character-rules.brk"));

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#ifndef Q_OS_WIN
+#ifdef QUADREL_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -13,7 +13,7 @@
 
 namespace {
 
-#ifndef Q_OS_WIN
+#ifdef QUADREL_XCB
 // The functions and decorations of the _MOTIF_WM_HINTS property that X window managers read.
 enum MotifFlags : quint32 { functionsGiven = 1, decorationsGiven = 2 };
 enum MotifFunctions : quint32 { functionMove = 4, functionMinimize = 8, functionClose = 32 };
@@ -52,7 +52,7 @@ void offerFixedFrame(QWidget *window)
 #ifdef Q_OS_WIN
     // A dialog frame: Windows then draws no sizing border and no maximize box.
     window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-#else
+#elif defined(QUADREL_XCB)
     // Qt's X plugin offers resizing to every framed window, fixed size or not, and some
     // window managers then blow a fixed window up to the whole screen; say it plainly.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

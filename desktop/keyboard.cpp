@@ -99,6 +99,13 @@ void Keyboard::showWithKeys(QWidget *window)
     const QSignalBlocker quiet(qApp);
     window->show();
     window->raise();
+#ifdef Q_OS_WASM
+    // The page is its own window manager: a window shown is on screen and may take the
+    // keyboard at once. A wait here would be a second event loop, which the browser cannot
+    // suspend while a box's own waits for its answer.
+    window->activateWindow();
+    return;
+#endif
     const auto active = [window] { return window->isActiveWindow(); };
     // A Wayland compositor hands a new window the keyboard by itself; asked at once, it may
     // try to raise a window it has not put on screen yet (mutter logs a critical). So there

@@ -6,7 +6,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -87,5 +89,12 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title, const Q
     // QInputDialog has no switch for its label's format; its only label is the prompt.
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+#ifdef Q_OS_WASM
+    // In the page the box opens with its OK button focused; the name goes into the field.
+    QTimer::singleShot(0, &box, [&box] {
+        if (auto *field = box.findChild<QLineEdit *>())
+            field->setFocus();
+    });
+#endif
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace {
 
 EndHandler &handler()
@@ -31,6 +35,11 @@ void endProgram()
     // procedure run; leave without unwinding instead. The windows go with the process.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
+#ifdef Q_OS_WASM
+    // A page has no process to end: the program stops here, and the page says so (its onExit).
+    emscripten_force_exit(0);
+#else
     std::fflush(nullptr);
     std::_Exit(0);
+#endif
 }

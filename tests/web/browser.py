@@ -1,0 +1,304 @@
+"""A real browser on a private X display, showing the page from a local server: keys go in as
+X key events (xdotool), as a player's keyboard sends them, so that the browser's own shortcuts
+act on them first; what the page shows is read through the browser's remote protocol (the
+windows Qt puts into the page) and from the screen (tesseract reads the text Qt draws).
+Run under tools/hermetic, which gives HOME, the XDG folders and TMPDIR to a scratch folder and
+stops whatever is left when the test ends."""
+
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(seconds, check, what):
+    """Returns check()'s first true value, asked every tenth of a second."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {seconds} s")
+        time.sleep(0.1)
+
+
+class Server:
+    """Serves FOLDER on a free loopback port, and counts what is asked of it."""
+
+    def __init__(self, folder):
+        self.requests = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".webmanifest": "application/manifest+json"}
+
+            def log_message(self, *args):
+                server.requests.append(self.path)
+
+        handler = functools.partial(Handler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Display:
+    """An Xvfb of its own, on a display number it picks itself."""
+
+    def __init__(self, size="1280x1024x24"):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp",
+             "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.name = ":" + numbers.readline().strip()
+        os.environ["DISPLAY"] = self.name
+
+    def stop(self):
+        stop(self.process)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class Browser:
+    """The parts both browsers share: the X window keys go to, and reading the page."""
+
+    window_class = ""
+
+    def __init__(self, url):
+        self.scratch = tempfile.mkdtemp(prefix="browser.")
+        self.process = subprocess.Popen(self.command(url), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.connect()
+
+    def stop(self):
+        try:
+            self.socket.close()
+        finally:
+            stop(self.process)
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def _call(self, message):
+        self.next_id += 1
+        message["id"] = self.next_id
+        self.socket.send(json.dumps(message))
+        while True:
+            answer = json.loads(self.socket.recv())
+            if answer.get("id") == self.next_id:
+                if "error" in answer:
+                    raise Failure(f"{message['method']}: {answer['error']}")
+                return answer["result"]
+            self.events.append(answer)
+
+    # Keys, as X key events into the browser's window.
+    def window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", self.window_class],
+                               capture_output=True, text=True).stdout.split()
+        return found[-1] if found else None
+
+    def focus(self):
+        window = wait_for(20, self.window, f"{self.window_class}'s window")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+    def key(self, *keys):
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
+            time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "90", text], check=True)
+        time.sleep(0.15)
+
+    # What the page shows.
+    def qt_windows(self):
+        """The windows Qt shows in the page, each with its title and place on the screen."""
+        return self.evaluate("""(() => {
+            const host = document.querySelector('#screen > div');
+            if (!host || !host.shadowRoot) return [];
+            return [...host.shadowRoot.querySelectorAll('.qt-window')]
+                .filter(w => w.getClientRects().length && getComputedStyle(w).display !== 'none')
+                .map(w => { const r = w.getBoundingClientRect();
+                            const name = w.querySelector('.window-name');
+                            return { title: name ? name.textContent : '', frameless:
+                                     !w.classList.contains('has-title-bar'),
+                                     x: r.x, y: r.y, width: r.width, height: r.height }; });
+        })()""")
+
+    def titles(self):
+        return [window["title"] for window in self.qt_windows()]
+
+    def wait_for_title(self, title, seconds=30):
+        return wait_for(seconds, lambda: title in self.titles(), f"the window '{title}'")
+
+    def page_origin(self):
+        """Where the page's top left corner is on the screen: below the browser's bars."""
+        return self.evaluate("[window.screenX + (window.outerWidth - window.innerWidth) / 2,"
+                             " window.screenY + window.outerHeight - window.innerHeight]")
+
+    def text(self):
+        """What Qt's windows show, read by tesseract from a grab three times their size."""
+        windows = self.qt_windows()
+        if not windows:
+            return ""
+        left, top = self.page_origin()
+        x0 = min(w["x"] for w in windows)
+        y0 = min(w["y"] for w in windows)
+        x1 = max(w["x"] + w["width"] for w in windows)
+        y1 = max(w["y"] + w["height"] for w in windows)
+        grab = os.path.join(self.scratch, "screen.png")
+        subprocess.run(["import", "-window", "root", "-crop",
+                        f"{int(x1 - x0)}x{int(y1 - y0)}+{int(left + x0)}+{int(top + y0)}",
+                        "+repage", "-resize", "300%", grab], check=True)
+        return subprocess.run(["tesseract", grab, "-", "--psm", "11"], capture_output=True,
+                              text=True, check=True).stdout
+
+    def wait_for_text(self, pattern, seconds=20):
+        found = []
+
+        def shown():
+            text = self.text()
+            match = re.search(pattern, text)
+            found[:] = [text]
+            return match
+
+        try:
+            return wait_for(seconds, shown, f"'{pattern}' on the screen")
+        except Failure as failure:
+            raise Failure(f"{failure}; the screen read: {' '.join(found[0].split())[:400]}")
+
+
+class Chromium(Browser):
+    """Debian's Chromium, headed, read through its DevTools protocol."""
+
+    window_class = "chromium"
+
+    def command(self, url):
+        return ["chromium", f"--user-data-dir={self.scratch}", "--remote-debugging-port=0",
+                "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--password-store=basic", "--window-position=0,0", "--window-size=1280,1024",
+                *(["--no-sandbox"] if os.geteuid() == 0 else []), url]
+
+    def connect(self):
+        port_file = os.path.join(self.scratch, "DevToolsActivePort")
+        wait_for(30, lambda: os.path.exists(port_file) and open(port_file).read().strip(),
+                 "Chromium's DevTools port")
+        port = open(port_file).read().split()[0]
+        targets = wait_for(10, lambda: [t for t in json.load(urllib.request.urlopen(
+            f"http://127.0.0.1:{port}/json")) if t["type"] == "page"], "Chromium's page")
+        self.socket = websocket.create_connection(targets[0]["webSocketDebuggerUrl"],
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+
+    def send(self, method, **params):
+        return self._call({"method": method, "params": params})
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+
+class Firefox(Browser):
+    """Debian's Firefox ESR, headed, read through WebDriver BiDi."""
+
+    window_class = "firefox-esr"
+
+    def command(self, url):
+        # Nothing of the browser's own reaches out: no updates, studies or reports.
+        prefs = {"app.update.disabledForTesting": True, "browser.shell.checkDefaultBrowser": False,
+                 "datareporting.policy.dataSubmissionEnabled": False,
+                 "toolkit.telemetry.reportingpolicy.firstRun": False,
+                 "browser.startup.homepage_override.mstone": "ignore",
+                 "network.connectivity-service.enabled": False,
+                 "network.captive-portal-service.enabled": False,
+                 "browser.safebrowsing.update.enabled": False, "extensions.update.enabled": False,
+                 "app.normandy.enabled": False, "remote.prefs.recommended": True}
+        with open(os.path.join(self.scratch, "user.js"), "w") as user:
+            for name, value in prefs.items():
+                user.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        return ["firefox-esr", "--profile", self.scratch, "--no-remote", "--new-instance",
+                "--remote-debugging-port", "0", "--width", "1280", "--height", "1024", url]
+
+    def connect(self):
+        log = os.path.join(self.scratch, "WebDriverBiDiServer.json")
+        wait_for(60, lambda: os.path.exists(log), "Firefox's WebDriver BiDi server")
+        address = json.load(open(log))["ws_host"], json.load(open(log))["ws_port"]
+        self.socket = websocket.create_connection(f"ws://{address[0]}:{address[1]}/session",
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        self._call({"method": "session.new", "params": {"capabilities": {}}})
+        tree = self._call({"method": "browsingContext.getTree", "params": {}})
+        self.context = tree["contexts"][0]["context"]
+
+    def evaluate(self, expression):
+        result = self._call({"method": "script.evaluate", "params": {
+            "expression": expression, "target": {"context": self.context},
+            "awaitPromise": True, "serializationOptions": {"maxObjectDepth": 4}}})
+        if result.get("type") == "exception":
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return plain(result["result"])
+
+
+def plain(value):
+    """A BiDi remote value as the Python value it stands for."""
+    kind = value.get("type")
+    if kind == "array":
+        return [plain(item) for item in value.get("value", [])]
+    if kind == "object":
+        return {key: plain(item) for key, item in value.get("value", [])}
+    return value.get("value")
+
+
+def run(kind, folder, test, what):
+    """Runs test(browser, server) in a new browser of KIND showing the page in FOLDER, and says
+    how it went in one line of its own and the closing count."""
+    display = Display()
+    server = Server(folder)
+    browser = None
+    try:
+        browser = kind(server.url)
+        test(browser, server)
+    except Failure as failure:
+        print(f"FAIL: {kind.__name__}: {what}: {failure}")
+        print("0 passed, 1 failed")
+        return 1
+    finally:
+        if browser:
+            browser.stop()
+        server.stop()
+        display.stop()
+    print(f"PASS: {kind.__name__}: {what}")
+    print("1 passed, 0 failed")
+    return 0
