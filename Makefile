@@ -9,8 +9,12 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 TESTING ?= OFF
 
 FUZZ_SECONDS ?= 60
-# Where tools/fresh-machine proves the two commands: new minimal roots of these releases.
-FRESH_RELEASES ?= bookworm trixie
+# Where tools/fresh-machine proves the two commands: new minimal roots of these releases
+# (forky is Debian's testing release, the next), and where it plays the desktop games too. On
+# forky (2026-12-13) the mutter-on-X11 and screen-reader games failed and the Wayland ones
+# skipped: its desktops are not yet a target.
+FRESH_RELEASES ?= bookworm trixie forky
+FRESH_DESKTOP_RELEASES ?= bookworm trixie
 
 # Whoever builds a commit, wherever and whenever, what it ships is dated by the commit: rcc,
 # the linkers and CPack read this (a tree without git's history builds with today's date).
@@ -19,7 +23,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release reproduce web test-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce web test-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -43,10 +47,10 @@ test-desktops: test-deps
 	$(MAKE) build TESTING=ON
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L desktop
 
-# The README's two commands as a new user on new minimal roots of Debian 12 and 13.
+# The README's two commands as a new user on new minimal roots of Debian 12, 13 and forky.
 fresh-machines:
 	tools/install-deps fresh
-	tools/fresh-machine $(FRESH_RELEASES)
+	DESKTOP_RELEASES="$(FRESH_DESKTOP_RELEASES)" tools/fresh-machine $(FRESH_RELEASES)
 
 # Every test again under AddressSanitizer and UBSan, built in build-asan/ (tests on).
 sanitize: test-deps
@@ -72,8 +76,9 @@ screenshots: test-deps build
 
 # A Debian package of the game, in the build folder (dpkg-dev works out its dependencies). The
 # package's own members take the modes of the files CPack writes, so its umask is fixed.
-package: build
+package:
 	tools/install-deps package
+	$(MAKE) build
 	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
 
 # The Windows release, cross-built here in build-windows/ with Debian's MinGW-w64 and Qt and
@@ -103,18 +108,56 @@ test-web: web
 	tools/install-deps webtest
 	tools/web/test $(WEB_BUILD_DIR)/Quadrel-*-web
 
-# What we publish, in release/: the .deb of this machine's Debian release, the Windows game, zip
-# and installer, and SHA256SUMS (tools/release). Each is built afresh in a folder of its own,
-# as a step that is up to date would keep the last commit's date. `make reproduce` builds them
-# all again as another builder would and compares them byte for byte.
+# What we publish, in release/ (tools/release): a .deb for each Debian release with its build
+# environment (.buildinfo), the Windows game, zip and installer, and SHA256SUMS over the
+# files. Debian 12's package and the Windows files are built here; Debian 13's in a new Debian 13
+# root (tools/in-debian, as root). Each is built afresh in a folder of its own, as a step that is
+# up to date would keep the last commit's date. `make reproduce` builds them all again as
+# another builder would and compares them byte for byte.
+RELEASE_TRIXIE_DIR = build-release-trixie
 release:
-	rm -rf build-release build-windows-release
-	$(MAKE) package BUILD_DIR=build-release
-	$(MAKE) windows WINDOWS_BUILD_DIR=build-windows-release
-	tools/release build-release build-windows-release release $(WEB_BUILD_DIR)
+	$(MAKE) release-here
+	$(MAKE) release-roots
+	$(MAKE) release-files
 
-reproduce: release
+# What this machine builds: its own release's package, and the Windows files.
+release-here:
+	rm -rf build-release build-windows-release
+	$(MAKE) release-package BUILD_DIR=build-release
+	$(MAKE) windows WINDOWS_BUILD_DIR=build-windows-release
+
+# What is built in roots of other releases: each root's step is one target, run there.
+release-roots:
+	tools/in-debian trixie $(RELEASE_TRIXIE_DIR) -- make release-trixie
+
+# Run in the Debian 13 root: its package.
+release-trixie:
+	rm -rf $(RELEASE_TRIXIE_DIR)
+	$(MAKE) release-package BUILD_DIR=$(RELEASE_TRIXIE_DIR)
+
+# A package of the release this runs on, checked by that release's lintian, with its build
+# environment beside it.
+release-package: package
+	cd $(BUILD_DIR) && deb=$$(echo quadrel_*.deb) \
+	    && cmake -D PACKAGE="$$deb" -P $(CURDIR)/tests/packaging/lint.cmake \
+	    && $(CURDIR)/tools/buildinfo "$${deb%.deb}.buildinfo" "$$deb"
+
+release-files:
+	tools/release release build-release/quadrel_* $(RELEASE_TRIXIE_DIR)/quadrel_* \
+	    build-windows-release/Quadrel-*-win64/Quadrel.exe build-windows-release/Quadrel-*-win64.zip \
+	    build-windows-release/Quadrel-*-win64-setup.exe
+
+# The release's packages, each installed from apt with what it depends on, started, installed
+# again, removed and purged in a new root of the Debian release it is for, by Debian's piuparts
+# (tests/packaging/install-purge, as root; make release first).
+test-release:
+	tools/install-deps fresh
+	tests/packaging/install-purge release/quadrel_*.deb
+
+# The packages it needs come first, so that both builds are made with the same.
+reproduce:
 	tools/install-deps reproduce
+	$(MAKE) release
 	tools/reproduce release
 
 deps:
@@ -125,4 +168,4 @@ test-deps:
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench $(WINDOWS_BUILD_DIR) build-release \
-	    build-windows-release release $(WEB_BUILD_DIR)
+	    $(RELEASE_TRIXIE_DIR) build-windows-release release $(WEB_BUILD_DIR)

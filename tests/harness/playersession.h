@@ -49,7 +49,8 @@ inline QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
         return key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     if (modifiers & Qt::ControlModifier)
         return QString(QChar(key - Qt::Key_A + 1));
-    const QChar letter(key);
+    // Qt 6.11 no longer makes a QChar of the key enum; the letter keys are their ASCII codes.
+    const QChar letter{char16_t(key)};
     return QString(modifiers & Qt::ShiftModifier ? letter : letter.toLower());
 }
 

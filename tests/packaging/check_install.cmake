@@ -2,25 +2,10 @@
 #       [-D CONFIG=...] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(JOIN " " command ${ARGV})
-    message(STATUS "${command}\n${output}")
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed (${result}): ${command}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/lint.cmake)
 
-function(require_tool variable name package)
-    find_program(${variable} ${name})
-    if(NOT ${variable})
-        message(FATAL_ERROR "${name} is missing (Debian package ${package})")
-    endif()
-endfunction()
-
-require_tool(desktop_file_validate desktop-file-validate desktop-file-utils)
-require_tool(appstreamcli appstreamcli appstream)
-require_tool(readelf readelf binutils)
+quadrel_require_tool(desktop_file_validate desktop-file-validate desktop-file-utils)
+quadrel_require_tool(readelf readelf binutils)
 
 # Every RPATH or RUNPATH entry must be an absolute folder: an empty entry means the current
 # folder and a relative one starts from it, so a library dropped there would be loaded.
@@ -44,7 +29,7 @@ set(config_args)
 if(CONFIG)
     set(config_args --config "${CONFIG}")
 endif()
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args})
+quadrel_run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args})
 
 if(NOT EXISTS "${PREFIX}/games/quadrel")
     message(FATAL_ERROR "the game was not installed to ${PREFIX}/games/quadrel")
@@ -60,25 +45,8 @@ if(NOT desktop_count EQUAL 1 OR NOT metainfo_count EQUAL 1)
         "${desktop_count} and ${metainfo_count}")
 endif()
 
-run("${desktop_file_validate}" "${desktop_files}")
-# The one finding accepted: AppStream 1.0 wants a homepage, and the game has none of its own
-# to name (an invented address would send players somewhere that is not the project's).
-set(accepted_appstream_tag url-homepage-missing)
-execute_process(COMMAND "${appstreamcli}" validate --no-net --pedantic "${metainfo_files}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE findings ERROR_VARIABLE findings)
-message(STATUS "appstreamcli validate --no-net --pedantic\n${findings}")
-string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" failures "${findings}")
-list(FILTER failures EXCLUDE REGEX ": ${accepted_appstream_tag}$")
-if(failures)
-    message(FATAL_ERROR "appstreamcli finds errors or warnings: ${failures}")
-endif()
-set(override)
-if(findings MATCHES ": ${accepted_appstream_tag}")
-    set(override --override=${accepted_appstream_tag}=info)
-endif()
-run("${appstreamcli}" validate --no-net ${override} "${metainfo_files}")
-# The tree check ties the metainfo to its desktop entry and icon.
-run("${appstreamcli}" validate-tree --no-net ${override} "${PREFIX}")
+quadrel_run("${desktop_file_validate}" "${desktop_files}")
+quadrel_check_appstream("${PREFIX}")
 
 # The metainfo names its component after the desktop entry, and the entry's
 # icon name must resolve in the hicolor theme at every usual size.
@@ -131,32 +99,15 @@ endif()
 message(STATUS "installed ${app_id} with its entry, metainfo and icons")
 
 # The package as `make package` builds it, in a scratch folder, checked as Debian would.
-require_tool(lintian lintian lintian)
 set(package_dir "${PREFIX}-package")
 file(REMOVE_RECURSE "${package_dir}")
-run("${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${package_dir}")
+quadrel_run("${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${package_dir}")
 file(GLOB packages "${package_dir}/quadrel_*.deb")
 list(LENGTH packages package_count)
 if(NOT package_count EQUAL 1)
     message(FATAL_ERROR "expected one package in ${package_dir}, found ${package_count}")
 endif()
-execute_process(COMMAND "${lintian}" --pedantic --display-info --display-experimental "${packages}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE hints ERROR_QUIET)
-message(STATUS "lintian --pedantic --display-info --display-experimental ${packages}\n${hints}")
-# Newer lintian runs appstreamcli itself and reports its one accepted finding (above) as a
-# failed validation; no other tag of any level is accepted.
-string(REGEX MATCHALL "(^|\n)[EWIPX]: [^\n]*" tags "${hints}")
-if(override)
-    list(FILTER tags EXCLUDE REGEX "^\n?W: quadrel: appstream-metadata-validation-failed( |$)")
-endif()
-# A sanitizer build leaves Debian's hardening flags to its own instrumentation.
-if(SANITIZED)
-    list(FILTER tags EXCLUDE REGEX "^\n?I: quadrel: hardening-")
-endif()
-# Status 1 only says that tags were found; 2 and above mean lintian itself failed.
-if(NOT result MATCHES "^[01]$" OR tags)
-    message(FATAL_ERROR "lintian finds tags in ${packages}: ${tags}")
-endif()
+quadrel_lint("${packages}" "${SANITIZED}")
 
 # The version CMake builds as, in every place a player or a packager reads it.
 function(require_version place text expected)
@@ -164,15 +115,34 @@ function(require_version place text expected)
         message(FATAL_ERROR "${place} says '${text}', not '${expected}'")
     endif()
 endfunction()
-require_tool(dpkg_deb dpkg-deb dpkg)
-require_tool(gzip gzip gzip)
-execute_process(COMMAND "${dpkg_deb}" --field "${packages}" Version
-    OUTPUT_VARIABLE deb_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-require_version("the package" "${deb_version}" "${VERSION}-1")
+quadrel_require_tool(dpkg_deb dpkg-deb dpkg)
+quadrel_require_tool(gzip gzip gzip)
+# A package is for the Debian release it was built on: a numbered release's number ends its
+# revision (~deb13), and its changelog is for that release by name.
+file(STRINGS /etc/os-release os_release)
+set(deb_version "${VERSION}-1")
+set(distribution unstable)
+if("ID=debian" IN_LIST os_release)
+    list(FILTER os_release INCLUDE REGEX "^VERSION_(ID|CODENAME)=")
+    foreach(line IN LISTS os_release)
+        if(line MATCHES "^VERSION_ID=\"?([0-9]+)")
+            string(APPEND deb_version "~deb${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^VERSION_CODENAME=(.+)$")
+            set(distribution ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+endif()
+execute_process(COMMAND "${dpkg_deb}" --field "${packages}" Version Architecture
+    OUTPUT_VARIABLE fields OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "Version: ([^\n]*)\nArchitecture: ([^\n]*)" _ "${fields}")
+require_version("the package" "${CMAKE_MATCH_1}" "${deb_version}")
+get_filename_component(package_name "${packages}" NAME)
+require_version("the package's file name" "${package_name}" "quadrel_${deb_version}_${CMAKE_MATCH_2}.deb")
 execute_process(COMMAND "${gzip}" -dc "${PREFIX}/share/doc/quadrel/changelog.Debian.gz"
     OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCH "^quadrel \\(([^)]*)\\)" _ "${changelog}")
-require_version("the package's changelog" "${CMAKE_MATCH_1}" "${VERSION}-1")
+string(REGEX MATCH "^quadrel \\(([^)]*)\\) ([^;]*);" _ "${changelog}")
+require_version("the package's changelog" "${CMAKE_MATCH_1}" "${deb_version}")
+require_version("the package's changelog's release" "${CMAKE_MATCH_2}" "${distribution}")
 file(STRINGS "${metainfo_files}" release REGEX "<release ")
 string(REGEX MATCH "version=\"([^\"]*)\"" _ "${release}")
 require_version("the metainfo's release" "${CMAKE_MATCH_1}" "${VERSION}")
