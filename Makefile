@@ -130,10 +130,13 @@ release-here:
 release-roots:
 	tools/in-debian trixie $(RELEASE_TRIXIE_DIR) -- make release-trixie
 
-# Run in the Debian 13 root: its package.
+# Run in the Debian 13 root: its package, and the page with its build environment.
 release-trixie:
 	rm -rf $(RELEASE_TRIXIE_DIR)
 	$(MAKE) release-package BUILD_DIR=$(RELEASE_TRIXIE_DIR)
+	$(MAKE) web WEB_BUILD_DIR=$(RELEASE_TRIXIE_DIR)/web
+	cd $(RELEASE_TRIXIE_DIR)/web && zip=$$(echo Quadrel-*-web.zip) \
+	    && $(CURDIR)/tools/buildinfo "$${zip%.zip}.buildinfo" "$$zip"
 
 # A package of the release this runs on, checked by that release's lintian, with its build
 # environment beside it.
@@ -145,7 +148,8 @@ release-package: package
 release-files:
 	tools/release release build-release/quadrel_* $(RELEASE_TRIXIE_DIR)/quadrel_* \
 	    build-windows-release/Quadrel-*-win64/Quadrel.exe build-windows-release/Quadrel-*-win64.zip \
-	    build-windows-release/Quadrel-*-win64-setup.exe
+	    build-windows-release/Quadrel-*-win64-setup.exe \
+	    $(RELEASE_TRIXIE_DIR)/web/Quadrel-*-web.zip $(RELEASE_TRIXIE_DIR)/web/Quadrel-*-web.buildinfo
 
 # The release's packages, each installed from apt with what it depends on, started, installed
 # again, removed and purged in a new root of the Debian release it is for, by Debian's piuparts

@@ -1,11 +1,10 @@
 #pragma once
 
-// How the game copes with a browser page, which has no window manager and no fonts of the
-// system's to lend.
+// How the game copes with a browser page, which has no fonts of the system's to lend. (The
+// page itself, packaging/web/, sees to the keys.)
 namespace Browser {
 
-// Call once, before the first window: the windows' faces are registered, and the page's
-// hidden text field, through which Qt takes typed text, follows the focus from then on.
+// Call once, before the first window: the faces the windows are drawn in are registered.
 void prepare();
 
 } // namespace Browser

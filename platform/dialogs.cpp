@@ -69,6 +69,10 @@ int QtDialogs::messageBox(const QString &prompt, Buttons buttons, const QString 
     if (buttons == YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+#ifdef Q_OS_WASM
+        // In the page the box opens with the focus on No, which Enter would then answer.
+        QTimer::singleShot(0, &box, [&box] { box.defaultButton()->setFocus(); });
+#endif
         AnswerRequired answerRequired;
         box.installEventFilter(&answerRequired);
         return box.exec() == QMessageBox::Yes ? Yes : No;

@@ -10,13 +10,15 @@ const fullscreen = document.getElementById('fullscreen');
 
 // The game's shortcuts and access keys. The browser would act on some of them as well (Ctrl+H
 // opens its history, Alt+D its address bar); the game alone does, where the browser lets it.
-const gameKeys = new Set(['Ctrl+KeyN', 'Ctrl+KeyX', 'Ctrl+KeyH', 'Ctrl+KeyA', 'Alt+KeyF',
-                          'Alt+KeyH', 'Alt+KeyX', 'Alt+KeyD', 'Alt+KeyQ']);
+// Qt refuses the browser a key only once the game is done with it, and a key that opens a box
+// is done with only when the box closes.
+const gameKeys = new Set(['Ctrl+KeyN', 'Ctrl+KeyX', 'Ctrl+KeyH',
+                          'Ctrl+KeyA', 'Alt+KeyF', 'Alt+KeyH', 'Alt+KeyX', 'Alt+KeyD', 'Alt+KeyQ']);
 
 function keyName(event) {
-    if (event.shiftKey || event.metaKey || event.ctrlKey === event.altKey)
+    if (event.shiftKey || event.metaKey || (event.ctrlKey && event.altKey))
         return '';
-    return (event.ctrlKey ? 'Ctrl+' : 'Alt+') + event.code;
+    return (event.ctrlKey ? 'Ctrl+' : event.altKey ? 'Alt+' : '') + event.code;
 }
 
 window.addEventListener('keydown', event => {
@@ -31,15 +33,35 @@ if (document.fullscreenEnabled && navigator.keyboard && navigator.keyboard.lock)
     fullscreen.addEventListener('click', async () => {
         if (document.fullscreenElement) {
             await document.exitFullscreen();
-            return;
+        } else {
+            await document.documentElement.requestFullscreen();
+            await navigator.keyboard.lock();
         }
-        await document.documentElement.requestFullscreen();
-        await navigator.keyboard.lock();
+        // Pressing the button took the keyboard from the game: the active window gets it back.
+        const canvas = activeWindowCanvas();
+        if (canvas)
+            canvas.focus();
     });
     document.addEventListener('fullscreenchange', () => {
         fullscreen.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
 }
+
+// Qt would take typed text through a hidden text field of the page. A key that reaches the game
+// that way cannot wait for a box it opens (Enter in the word box, and the box closes at once);
+// through the game's window it can, and it carries its text all the same. The field is passed
+// over for the active window.
+function activeWindowCanvas() {
+    const host = screen.firstElementChild;
+    return host && host.shadowRoot
+        && host.shadowRoot.querySelector('.qt-window:not(.inactive) canvas');
+}
+
+window.addEventListener('focusin', event => {
+    const canvas = event.composedPath()[0].tagName === 'INPUT' && activeWindowCanvas();
+    if (canvas)
+        canvas.focus();
+}, true);
 
 function showEnd() {
     screen.replaceChildren();

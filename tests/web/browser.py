@@ -176,7 +176,7 @@ class Browser:
         subprocess.run(["import", "-window", "root", "-crop",
                         f"{int(x1 - x0)}x{int(y1 - y0)}+{int(left + x0)}+{int(top + y0)}",
                         "+repage", "-resize", "300%", grab], check=True)
-        return subprocess.run(["tesseract", grab, "-", "--psm", "11"], capture_output=True,
+        return subprocess.run(["tesseract", grab, "-", "--psm", "3"], capture_output=True,
                               text=True, check=True).stdout
 
     def wait_for_text(self, pattern, seconds=20):

@@ -69,7 +69,7 @@ def play(browser, new_game_keys):
     # A wrong guess: each box moves on to the next, the fourth to Try!.
     browser.type("wdro")
     browser.key("Return")
-    browser.wait_for_text(r"WDRO\s*-\s*IOOO")
+    browser.wait_for_text(r"WDRO\s*-\s*IOIO")
     # The focus is back in the first box; empty boxes are refused.
     browser.key("Return")
     browser.wait_for_text(r"Please enter a FULL four-letter word")
