@@ -62,9 +62,17 @@ fuzz:
 	tools/fuzz $(FUZZ_SECONDS)
 
 # The game against bare Qt programs under Xvfb (Release, in build-bench/, where tests and
-# bench are on by default): one table.
+# bench are on by default): one table. With RELEASE set (bookworm, trixie, forky), the same
+# table from a new minimal root of that Debian release and its Qt (tools/in-debian, as root;
+# the committed tree).
+RELEASE ?=
+ifeq ($(RELEASE),)
 bench: test-deps
 	tools/hermetic 1200 tools/bench
+else
+bench:
+	tools/in-debian $(RELEASE) -- make bench
+endif
 
 build:
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DBUILD_TESTING=$(TESTING)

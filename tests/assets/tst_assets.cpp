@@ -1,4 +1,5 @@
 #include "pictureplaces.h"
+#include "themeicon.h"
 #include "windowicon.h"
 
 #include <QColor>
@@ -10,8 +11,8 @@
 
 // The pictures are opened the way the windows open them, from the resources
 // linked into the executable, and checked against the formats the windows
-// were laid out for: their sizes are the controls' sizes. The icon file, which
-// the game does not carry, is opened from the source tree.
+// were laid out for: their sizes are the controls' sizes. The icon file and the
+// theme's PNGs, which the game does not carry, are opened from the source tree.
 class TestAssets : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ private slots:
     void pixels();
     void content_data();
     void content();
+    void windowIconIsTheTheme_data();
+    void windowIconIsTheTheme();
 };
 
 namespace {
@@ -54,7 +57,7 @@ qint32 signedDword(const QByteArray &data, int offset)
 
 QImage picture(const QString &name)
 {
-    const bool carried = !name.endsWith(QLatin1String(".ico"));
+    const bool carried = name.endsWith(QLatin1String(".bmp"));
     return QImage(carried ? QStringLiteral(":/assets/") + name : assetsDir + QLatin1Char('/') + name);
 }
 
@@ -259,6 +262,34 @@ void TestAssets::content()
             count += matches(image.pixelColor(x, y));
     QVERIFY2(count >= atLeast,
              qPrintable(QStringLiteral("%1 %2 pixels, expected at least %3").arg(count).arg(kind).arg(atLeast)));
+}
+
+// The window shows the bitmaps and the desktop's theme the PNGs: one picture at each size.
+void TestAssets::windowIconIsTheTheme_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("installed");
+
+    for (const WindowIcon::Picture &window : WindowIcon::pictures) {
+        QString installed; // none: the row fails
+        for (const ThemeIcon::Picture &theme : ThemeIcon::pictures) {
+            if (theme.size == window.size)
+                installed = QString::fromLatin1(theme.file);
+        }
+        QTest::newRow(window.file) << QString::fromLatin1(window.file) << installed;
+    }
+}
+
+void TestAssets::windowIconIsTheTheme()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, installed);
+
+    const QImage window = picture(shown);
+    const QImage theme = picture(installed);
+    QVERIFY2(!theme.isNull(), qPrintable(shown + " has no picture of its size in the theme"));
+    QVERIFY(!window.isNull());
+    QCOMPARE(window.convertToFormat(QImage::Format_RGB32), theme.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestAssets)

@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "pictureplaces.h"
 #include "themeicon.h"
+#include "windowicon.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -76,9 +77,17 @@ int main(int argc, char *argv[])
     write("banner@2x.bmp", [&](const QString &f) { return saveBitmap(banner.draw(bannerSize, 2), f, 2); });
     write("quadrel.ico", [&](const QString &f) { return writeIndexedIcon(icon, f); });
     write("quadrel.svg", writeEyeSvg);
+    const auto iconAt = [&](int size) {
+        return size == QUADREL_PROGRAM_ICON_SIZE ? icon : drawEyeIcon(size);
+    };
     for (const ThemeIcon::Picture &picture : ThemeIcon::pictures) {
-        const QImage image = picture.size == QUADREL_PROGRAM_ICON_SIZE ? icon : drawEyeIcon(picture.size);
+        const QImage image = iconAt(picture.size);
         write(picture.file, [&](const QString &f) { return image.save(f, "PNG"); });
+    }
+    // The same pictures for the window icon, as bitmaps.
+    for (const WindowIcon::Picture &picture : WindowIcon::pictures) {
+        const QImage image = iconAt(picture.size);
+        write(picture.file, [&](const QString &f) { return saveBitmap(image, f); });
     }
     return status;
 }
