@@ -227,9 +227,10 @@ def cpu_ns(browser):
 COMPRESSORS = {"raw": None, "gzip -9": ["gzip", "-9", "-c"], "brotli": ["brotli", "-c"]}
 
 
-def sizes(data):
+def sizes(data, names=tuple(COMPRESSORS)):
     result = {}
-    for name, command in COMPRESSORS.items():
+    for name in names:
+        command = COMPRESSORS[name]
         result[name] = len(data) if command is None else len(
             subprocess.run(command, input=data, capture_output=True, check=True).stdout)
     return result
@@ -364,7 +365,8 @@ def main(build):
         sections = {program: wasm_sections(os.path.join(program.folder, program.wasm))
                     for program in programs}
         for part in ("code", "data"):
-            measured = {program: sizes(sections[program][part]) for program in programs}
+            measured = {program: sizes(sections[program][part], ("raw", "brotli"))
+                        for program in programs}
             for name in ("raw", "brotli"):
                 table.row(f"the wasm's {part} section, {name} (KiB)", kib(measured[game][name]),
                           kib(measured[bare][name]))
