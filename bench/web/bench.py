@@ -45,12 +45,14 @@ INSTRUMENT = f"""(() => {{
             return result;
         }});
     }}
+    // A box may take less of its canvas than the whole: a few points are looked at.
     const painted = w => {{
         const canvas = w.querySelector('canvas');
         if (!canvas || !canvas.width || !canvas.height) return false;
-        const middle = canvas.getContext('2d')
-            .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1);
-        return middle.data[3] !== 0;
+        const context = canvas.getContext('2d');
+        const [x, y] = [canvas.width - 2, canvas.height - 2];
+        return [[1, 1], [x, 1], [1, y], [x, y], [x >> 1, y >> 1]]
+            .some(([px, py]) => context.getImageData(px, py, 1, 1).data[3] !== 0);
     }};
     const look = () => {{
         const box = shown().find(w => w.querySelector('.window-name')?.textContent === 'Player 1');
@@ -99,6 +101,9 @@ class HeadlessChromium(Chromium):
         """Loads URL with the instrument in place, and returns its marks once the first box is
         painted."""
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        # The game's page does not start under its own Content-Security-Policy yet (Qt's
+        # script evaluates strings); the bench measures it as it would run with one that lets it.
+        self.send("Page.setBypassCSP", enabled=True)
         self.send("Page.enable")
         self.send("Page.addScriptToEvaluateOnNewDocument", source=INSTRUMENT)
         self.send("Page.navigate", url=url)
@@ -181,12 +186,13 @@ def game_to_clock(browser):
         browser.wait_for_title(title)
         browser.key("Return")
     wait_for(30, lambda: browser.titles() == ["Quadrel"], "the board")
+    # The word box is titled as the board is, and takes its place: told apart by its size.
+    board = browser.qt_windows()
     browser.key("ctrl+n")
-    wait_for(10, lambda: any(w["frameless"] for w in browser.qt_windows()), "the word box")
+    wait_for(10, lambda: browser.qt_windows() != board, "the word box")
     browser.type("book")
     browser.key("Return")
-    wait_for(10, lambda: [(w["title"], w["frameless"]) for w in browser.qt_windows()]
-             == [("Quadrel", False)], "the board after the word")
+    wait_for(10, lambda: browser.qt_windows() == board, "the board after the word")
 
 
 def bare_to_clock(browser):
