@@ -23,7 +23,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce web test-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
+.PHONY: release release-here release-roots release-trixie release-package release-files test-release reproduce web test-web bench-web windows test-windows run test test-desktops sanitize fuzz bench fresh-machines build deps test-deps screenshots package clean
 
 # Without a display the game says so in one line itself.
 run: deps build
@@ -116,6 +116,16 @@ test-web: web
 	tools/install-deps webtest
 	tools/web/test $(WEB_BUILD_DIR)/Quadrel-*-web
 
+# The page against a bare Qt for WebAssembly program built with the same Qt (bench/web/): the
+# first box's time in headless Chromium, the files' sizes raw, gzip and brotli, and the clock's
+# CPU, in one table. Built in a folder of its own with the bare program on, so that make web
+# builds the game alone; two links of about four minutes each.
+WEB_BENCH_BUILD_DIR ?= build-web-bench
+bench-web:
+	tools/install-deps webbench
+	BUILD_DIR=$(WEB_BENCH_BUILD_DIR) tools/web/build -DQUADREL_WEB_BENCH=ON
+	tools/hermetic 1200 bench/web/bench.py $(WEB_BENCH_BUILD_DIR)
+
 # What we publish, in release/ (tools/release): a .deb for each Debian release with its build
 # environment (.buildinfo), the Windows game, zip and installer, and SHA256SUMS over the
 # files. Debian 12's package and the Windows files are built here; Debian 13's in a new Debian 13
@@ -180,4 +190,4 @@ test-deps:
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench $(WINDOWS_BUILD_DIR) build-release \
-	    $(RELEASE_TRIXIE_DIR) build-windows-release release $(WEB_BUILD_DIR)
+	    $(RELEASE_TRIXIE_DIR) build-windows-release release $(WEB_BUILD_DIR) $(WEB_BENCH_BUILD_DIR)

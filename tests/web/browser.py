@@ -20,6 +20,15 @@ import urllib.request
 import websocket
 
 
+# A script function that returns the windows Qt shows in the page, as elements: Qt puts every
+# window, shown or hidden, into a shadow root inside the page's #screen.
+SHOWN_QT_WINDOWS = """() => {
+    const host = document.querySelector('#screen > div');
+    if (!host || !host.shadowRoot) return [];
+    return [...host.shadowRoot.querySelectorAll('.qt-window')]
+        .filter(w => w.getClientRects().length && getComputedStyle(w).display !== 'none'); }"""
+
+
 class Failure(Exception):
     pass
 
@@ -139,17 +148,12 @@ class Browser:
     # What the page shows.
     def qt_windows(self):
         """The windows Qt shows in the page, each with its title and place on the screen."""
-        return self.evaluate("""(() => {
-            const host = document.querySelector('#screen > div');
-            if (!host || !host.shadowRoot) return [];
-            return [...host.shadowRoot.querySelectorAll('.qt-window')]
-                .filter(w => w.getClientRects().length && getComputedStyle(w).display !== 'none')
-                .map(w => { const r = w.getBoundingClientRect();
+        return self.evaluate(f"""({SHOWN_QT_WINDOWS})()
+                .map(w => {{ const r = w.getBoundingClientRect();
                             const name = w.querySelector('.window-name');
-                            return { title: name ? name.textContent : '', frameless:
+                            return {{ title: name ? name.textContent : '', frameless:
                                      !w.classList.contains('has-title'),
-                                     x: r.x, y: r.y, width: r.width, height: r.height }; });
-        })()""")
+                                     x: r.x, y: r.y, width: r.width, height: r.height }}; }})""")
 
     def titles(self):
         return [window["title"] for window in self.qt_windows()]

@@ -1,0 +1,416 @@
+#!/usr/bin/python3
+"""The page against a bare Qt for WebAssembly program built with the same Qt (bare_page.cpp, on
+Qt's own page), side by side in one run, in Debian's Chromium, headless, each from a loopback
+server of its own; prints one Markdown table:
+- the time from navigation to the first name box painted, timed inside the page by a script
+  that looks at every animation frame, with the moments the wasm arrived and was instantiated:
+  the median of several runs, each in a new browser with an empty profile, as a first visit;
+- the files the page fetched on such a visit, raw, gzip -9 and brotli, each file compressed on
+  its own as a server sends it; their wasm's code and data; and what the linker put into each
+  wasm, by origin (from its map, before asyncify and wasm-opt);
+- the clock's CPU once it runs, over ten seconds: the renderer's main thread and all of
+  Chromium's processes together.
+Keys go in through the DevTools protocol: they only bring a page to its clock here.
+Usage: bench/web/bench.py BUILD_FOLDER   (make bench-web builds the folder and runs this under
+       tools/hermetic, which stops whatever is left)"""
+
+import base64
+import glob
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "web"))
+from browser import SHOWN_QT_WINDOWS, Chromium, Failure, Server, wait_for  # noqa: E402
+
+STARTUP_RUNS = 9
+CLOCK_RUNS = 3
+CLOCK_SECONDS = 10
+GOALS = {"startup": 1.2, "size": 1.1, "clock": 1.0}
+
+# Set in every document before its own scripts run. Qt paints a window into its canvas in an
+# animation frame after showing it; until then the canvas is transparent. The moments the wasm
+# was instantiated and its file arrived split the time into loading and the program's start.
+INSTRUMENT = f"""(() => {{
+    const shown = {SHOWN_QT_WINDOWS};
+    const marks = window.benchMarks = {{}};
+    for (const name of ['instantiate', 'instantiateStreaming']) {{
+        const original = WebAssembly[name];
+        WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(result => {{
+            marks.instantiated = performance.now();
+            return result;
+        }});
+    }}
+    // A box may take less of its canvas than the whole: a few points are looked at.
+    const painted = w => {{
+        const canvas = w.querySelector('canvas');
+        if (!canvas || !canvas.width || !canvas.height) return false;
+        const context = canvas.getContext('2d');
+        const [x, y] = [canvas.width - 2, canvas.height - 2];
+        return [[1, 1], [x, 1], [1, y], [x, y], [x >> 1, y >> 1]]
+            .some(([px, py]) => context.getImageData(px, py, 1, 1).data[3] !== 0);
+    }};
+    const look = () => {{
+        const box = shown().find(w => w.querySelector('.window-name')?.textContent === 'Player 1');
+        if (!box || !painted(box)) {{
+            requestAnimationFrame(look);
+            return;
+        }}
+        marks.firstBox = performance.now();
+        marks.wasmArrived = Math.max(...performance.getEntriesByType('resource')
+            .filter(e => e.name.endsWith('.wasm')).map(e => e.responseEnd));
+    }};
+    requestAnimationFrame(look);
+}})()"""
+
+
+class HeadlessChromium(Chromium):
+    """Debian's Chromium without a display. Keys go in through the DevTools protocol, past the
+    browser's own shortcuts."""
+
+    MODIFIERS = {"alt": 1, "ctrl": 2, "shift": 8}
+    NAMED_KEYS = {"Return": ("Enter", "Enter", 13, "\r")}
+
+    def command(self, url):
+        return ["chromium", "--headless", *super().command(url)[1:]]
+
+    def key(self, *keys):
+        for key in keys:
+            *modifiers, name = key.split("+")
+            mask = sum(self.MODIFIERS[m] for m in modifiers)
+            if name in self.NAMED_KEYS:
+                value, code, virtual, text = self.NAMED_KEYS[name]
+            else:
+                value, code, virtual, text = name, "Key" + name.upper(), ord(name.upper()), name
+            if mask & ~self.MODIFIERS["shift"]:
+                text = ""
+            event = dict(key=value, code=code, windowsVirtualKeyCode=virtual, modifiers=mask)
+            self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
+                      text=text, unmodifiedText=text, **event)
+            self.send("Input.dispatchKeyEvent", type="keyUp", **event)
+            time.sleep(0.05)
+
+    def type(self, text):
+        self.key(*text)
+
+    def open(self, url):
+        """Loads URL with the instrument in place, and returns its marks once the first box is
+        painted."""
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        # The game's page does not start under its own Content-Security-Policy yet (Qt's
+        # script evaluates strings); the bench measures it as it would run with one that lets it.
+        self.send("Page.setBypassCSP", enabled=True)
+        self.send("Page.enable")
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=INSTRUMENT)
+        self.send("Page.navigate", url=url)
+        return wait_for(60, self.first_box_marks, "the first box painted")
+
+    def first_box_marks(self):
+        try:
+            marks = self.evaluate("window.benchMarks || {}") or {}
+        except Failure:  # the old document went while it was asked
+            return None
+        return marks if "firstBox" in marks else None
+
+    def screenshot(self):
+        return base64.b64decode(self.send("Page.captureScreenshot")["data"])
+
+    def wait_for_clock(self):
+        """Waits until the page changes from each of three screenshots a tenth of a second
+        apart to the next: a running clock does, a blinking text cursor cannot."""
+        def changing():
+            shots = []
+            for _ in range(3):
+                shots.append(self.screenshot())
+                time.sleep(0.1)
+            return shots[0] != shots[1] != shots[2]
+        wait_for(10, changing, "the clock running")
+
+
+class Program:
+    """One of the two: its page, where it is served from and what each bench does with it."""
+
+    def __init__(self, name, folder, page, wasm, link_map, to_clock):
+        self.name, self.folder, self.wasm, self.link_map = name, folder, wasm, link_map
+        self.to_clock = to_clock
+        self.server = Server(folder)
+        self.url = self.server.url + page
+        self.visit = []  # the files asked for on a first visit, in order
+
+    def browse(self, test):
+        browser = HeadlessChromium("about:blank")
+        try:
+            return test(browser)
+        finally:
+            browser.stop()
+
+    def first_box(self, settle=False):
+        """The marks of one first visit, in milliseconds since navigation. Settled, the visit
+        goes on for a few seconds, for the files a page fetches after its box (the game's
+        service worker keeps its files), and what it asked for is kept."""
+        asked = len(self.server.requests)
+
+        def load(browser):
+            marks = browser.open(self.url)
+            if settle:
+                time.sleep(5)
+                self.visit = self.server.requests[asked:]
+            return marks
+        return self.browse(load)
+
+    def clock_cpu(self):
+        """CPU seconds per second while the clock runs: the renderer's main thread, and every
+        process of the browser."""
+        def measure(browser):
+            browser.open(self.url)
+            self.to_clock(browser)
+            browser.wait_for_clock()
+            browser.send("Performance.enable")
+            tasks, processes, start = task_seconds(browser), cpu_ns(browser), time.monotonic()
+            time.sleep(CLOCK_SECONDS)
+            seconds = time.monotonic() - start
+            tasks = task_seconds(browser) - tasks
+            used = cpu_ns(browser)
+            spent = sum(used[pid] - processes[pid] for pid in used.keys() & processes.keys())
+            return tasks / seconds, spent / 1e9 / seconds
+        return self.browse(measure)
+
+
+def game_to_clock(browser):
+    """The offered names, New Game, a word: the board with its clock running."""
+    for title in ("Player 1", "Player 2"):
+        browser.wait_for_title(title)
+        browser.key("Return")
+    wait_for(30, lambda: browser.titles() == ["Quadrel"], "the board")
+    # The word box is titled as the board is, and takes its place: told apart by its size.
+    board = browser.qt_windows()
+    browser.key("ctrl+n")
+    wait_for(10, lambda: browser.qt_windows() != board, "the word box")
+    browser.type("book")
+    browser.key("Return")
+    wait_for(10, lambda: browser.qt_windows() == board, "the board after the word")
+
+
+def bare_to_clock(browser):
+    browser.key("Return")
+    browser.wait_for_title("Bare clock")
+
+
+def task_seconds(browser):
+    metrics = browser.send("Performance.getMetrics")["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+
+def cpu_ns(browser):
+    """Nanoseconds each process of the browser has run, all its threads together."""
+    parents = {}
+    for stat in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            fields = open(stat).read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        parents[int(stat.split("/")[2])] = int(fields[1])
+    family, grew = {browser.process.pid}, True
+    while grew:
+        children = {pid for pid, parent in parents.items() if parent in family} - family
+        family |= children
+        grew = bool(children)
+    used = {}
+    for pid in family:
+        try:
+            used[pid] = sum(int(open(task).read().split()[0])
+                            for task in glob.glob(f"/proc/{pid}/task/*/schedstat"))
+        except OSError:
+            pass
+    return used
+
+
+# Sizes: each file as it is, and as a server compresses it.
+COMPRESSORS = {"raw": None, "gzip -9": ["gzip", "-9", "-c"], "brotli": ["brotli", "-c"]}
+
+
+def sizes(data, names=tuple(COMPRESSORS)):
+    result = {}
+    for name in names:
+        command = COMPRESSORS[name]
+        result[name] = len(data) if command is None else len(
+            subprocess.run(command, input=data, capture_output=True, check=True).stdout)
+    return result
+
+
+def visit_sizes(program):
+    """The distinct files of a first visit, each compressed on its own, summed."""
+    total = dict.fromkeys(COMPRESSORS, 0)
+    for path in sorted(set(files_asked(program))):
+        with open(os.path.join(program.folder, path), "rb") as file:
+            for name, size in sizes(file.read()).items():
+                total[name] += size
+    return total
+
+
+def files_asked(program):
+    names = [re.sub(r"[?#].*", "", path).lstrip("/") or "index.html" for path in program.visit]
+    return [name for name in names if os.path.isfile(os.path.join(program.folder, name))]
+
+
+def wasm_sections(path):
+    """The bytes of a wasm's code section and of its data section."""
+    data = open(path, "rb").read()
+    found, position = {}, 8
+    while position < len(data):
+        section = data[position]
+        size, shift, position = 0, 0, position + 1
+        while True:
+            byte = data[position]
+            position += 1
+            size |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                break
+        if section in (10, 11):
+            found["code" if section == 10 else "data"] = data[position:position + size]
+        position += size
+    return found
+
+
+# Where the linker's input came from, by the path of the object or archive.
+ORIGINS = [("embedded fonts", re.compile(r"qrc_fonts\.cpp")),
+           ("pictures and icons", re.compile(r"qrc_assets\.cpp")),
+           ("ICU and its character rules", re.compile(r"libsicu|qrc_icu_rules\.cpp")),
+           ("Qt", re.compile(r"/qt-[^/]*-wasm-|libQt6")),
+           ("C and C++ runtime", re.compile(r"/emscripten/|\{internal\}|<internal>")),
+           ("the program's own code", re.compile(r"."))]
+
+
+def linked_by_origin(link_map):
+    """Bytes of code and data the linker took from each origin, from wasm-ld's map: its code
+    section lists each function, its data section each segment and in it each piece, eight
+    spaces in, after three columns (address, offset, size)."""
+    totals = dict.fromkeys((name for name, _ in ORIGINS), 0)
+    section = segment = None
+    for line in open(link_map):
+        match = re.match(r"\s*(?:-|[0-9a-f]+)\s+[0-9a-f]+\s+([0-9a-f]+) (\s*)(.*)", line)
+        if not match:
+            continue
+        size, indent, what = int(match[1], 16), len(match[2]), match[3]
+        if indent == 0 and what.isupper():
+            section = what
+        elif indent == 0:
+            segment = what  # of the data section; .bss is zeros, not in the file
+        elif indent == 8 and (section == "CODE" or section == "DATA" and segment != ".bss"):
+            source = what.rsplit(":(", 1)[0]
+            totals[next(name for name, pattern in ORIGINS if pattern.search(source))] += size
+    return totals
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+
+    def row(self, figure, game, bare, goal=None, digits=0):
+        shown = f"{game / bare:.2f}×" if bare else "—"
+        met = "—" if goal is None else ("yes" if game <= GOALS[goal] * bare else "no")
+        self.rows.append(f"| {figure} | {game:.{digits}f} | {bare:.{digits}f} | {shown} | "
+                         f"{'—' if goal is None else f'≤ {GOALS[goal]}×'} | {met} |")
+
+    def print(self):
+        print("| figure | Quadrel | bare Qt | ratio | goal | met? |")
+        print("|---|---|---|---|---|---|")
+        print("\n".join(self.rows))
+
+
+def say(message):
+    print(f"bench-web: {message}", file=sys.stderr, flush=True)
+
+
+def kib(count):
+    return count / 1024
+
+
+def main(build):
+    load = open("/proc/loadavg").read().split()[0]
+    pages = glob.glob(os.path.join(build, "Quadrel-*-web"))
+    if not pages or not os.path.isfile(os.path.join(build, "bench/web/bare_page.wasm")):
+        raise Failure(f"{build} holds no page with the bare program: make bench-web builds it")
+    game = Program("Quadrel", pages[0], "", "quadrel.wasm",
+                   os.path.join(build, "app/quadrel.map"), game_to_clock)
+    bare = Program("bare Qt", os.path.join(build, "bench/web"), "bare_page.html",
+                   "bare_page.wasm", os.path.join(build, "bench/web/bare_page.map"), bare_to_clock)
+    programs = (game, bare)
+    table = Table()
+    try:
+        say(f"first box: {STARTUP_RUNS} runs of each, after one untimed run of each")
+        marks = {program: [] for program in programs}
+        for program in programs:
+            program.first_box(settle=True)
+        for _ in range(STARTUP_RUNS):
+            for program in programs:
+                marks[program].append(program.first_box())
+
+        def median(program, mark):
+            return statistics.median(m[mark] for m in marks[program])
+        table.row("navigation to the first name box painted, headless Chromium (ms)",
+                  median(game, "firstBox"), median(bare, "firstBox"), "startup")
+        table.row("of which, to the wasm arrived (ms)", median(game, "wasmArrived"),
+                  median(bare, "wasmArrived"))
+        table.row("of which, to the wasm instantiated, before main() (ms)",
+                  median(game, "instantiated"), median(bare, "instantiated"))
+        table.row("from instantiated to the box painted (ms)",
+                  statistics.median(m["firstBox"] - m["instantiated"] for m in marks[game]),
+                  statistics.median(m["firstBox"] - m["instantiated"] for m in marks[bare]))
+
+        say("sizes")
+        visits = {program: visit_sizes(program) for program in programs}
+        for name, goal in (("raw", None), ("gzip -9", "size"), ("brotli", "size")):
+            table.row(f"files of a first visit, {name} (KiB)", kib(visits[game][name]),
+                      kib(visits[bare][name]), goal)
+        sections = {program: wasm_sections(os.path.join(program.folder, program.wasm))
+                    for program in programs}
+        for part in ("code", "data"):
+            measured = {program: sizes(sections[program][part], ("raw", "brotli"))
+                        for program in programs}
+            for name in ("raw", "brotli"):
+                table.row(f"the wasm's {part} section, {name} (KiB)", kib(measured[game][name]),
+                          kib(measured[bare][name]))
+        linked = {program: linked_by_origin(program.link_map) for program in programs}
+        for origin, _ in ORIGINS:
+            table.row(f"linked in: {origin}, before asyncify and wasm-opt (KiB)",
+                      kib(linked[game][origin]), kib(linked[bare][origin]))
+
+        say(f"clock: {CLOCK_RUNS} runs of each, {CLOCK_SECONDS} s each")
+        shares = {program: [] for program in programs}
+        for _ in range(CLOCK_RUNS):
+            for program in programs:
+                shares[program].append(program.clock_cpu())
+        for index, what in enumerate(("the renderer's main thread", "all of Chromium")):
+            table.row(f"CPU while the clock runs, {what} (s per s)",
+                      statistics.median(s[index] for s in shares[game]),
+                      statistics.median(s[index] for s in shares[bare]), "clock", 3)
+    finally:
+        for program in programs:
+            program.server.stop()
+
+    table.print()
+    print()
+    for program in programs:
+        print(f"Files of a first visit, {program.name}: {', '.join(files_asked(program))}.")
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+                if line.startswith("model name")), "unknown CPU")
+    version = subprocess.run(["chromium", "--version"], capture_output=True,
+                             text=True).stdout.strip()
+    print(f"Machine: {os.cpu_count()} CPUs, {cpu}, {version}, headless, load average {load} "
+          f"when started; medians of {STARTUP_RUNS} first visits and {CLOCK_RUNS} clocks of "
+          f"{CLOCK_SECONDS} s; command: `make bench-web` (bench/web/bench.py {build}).")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        sys.exit(f"bench-web: FAIL: {failure}")
