@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """The page against a bare Qt for WebAssembly program built with the same Qt (bare_page.cpp, on
 Qt's own page), side by side in one run, in Debian's Chromium, headless, each from a loopback
 server of its own; prints one Markdown table:

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """What the page asks of the network and the browser, in Chromium: once the game's first box
 is up and its files are kept for offline play, a game asks the network for nothing, even where
 the page would try (its Content-Security-Policy stops a request to another address); it leaves

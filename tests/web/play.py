@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A whole game in a real browser, by real keys: both names, a new game, a refused word and an
 accepted one, a wrong guess with its marks, an empty box refused, the win with its time, New
 Game with the names kept and the roles swapped, and Ctrl+X, after which the page says the game
