@@ -26,7 +26,7 @@ window.addEventListener('keydown', event => {
         event.preventDefault();
 }, true);
 
-// Chromium keeps Ctrl+N and Alt+F for itself unless the page is full screen with the keyboard
+// Chromium keeps Ctrl+N for itself (a new window) unless the page is full screen with the keyboard
 // locked; browsers without the Keyboard Lock API get no button.
 if (document.fullscreenEnabled && navigator.keyboard && navigator.keyboard.lock) {
     fullscreen.hidden = false;
