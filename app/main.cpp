@@ -1,3 +1,4 @@
+#include "bitmapresource.h"
 #include "clock.h"
 #ifdef Q_OS_WASM
 #include "browser.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QList>
 
 #include <cstdio>
@@ -63,7 +65,8 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const WindowIcon::Picture &picture : WindowIcon::pictures)
-        icon.addFile(QStringLiteral(":/assets/") + QLatin1String(picture.file));
+        icon.addPixmap(QPixmap::fromImage(
+                bitmapResource(QStringLiteral(":/assets/") + QLatin1String(picture.file))));
     return icon;
 }
 

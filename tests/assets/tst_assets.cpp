@@ -1,3 +1,4 @@
+#include "bitmapresource.h"
 #include "pictureplaces.h"
 #include "themeicon.h"
 #include "windowicon.h"
@@ -20,6 +21,8 @@ class TestAssets : public QObject
 private slots:
     void loadsFromResources_data();
     void loadsFromResources();
+    void otherBitmapsAreLeftToQt_data();
+    void otherBitmapsAreLeftToQt();
     void headers_data();
     void headers();
     void pixels_data();
@@ -83,14 +86,64 @@ void TestAssets::loadsFromResources()
     QFETCH(QString, name);
     QFETCH(QSize, size);
 
-    const QPixmap pixmap(QStringLiteral(":/assets/") + name);
+    const QString path = QStringLiteral(":/assets/") + name;
+    const QPixmap pixmap(path);
     QVERIFY2(!pixmap.isNull(), qPrintable(name + " is not in the resources"));
     QCOMPARE(pixmap.size(), size);
+    // The game reads the carried bitmaps' rows itself; Qt's reader is the yardstick (it also
+    // takes a scale from an @2x name, which the rows do not carry).
+    QImage read(path);
+    read.setDevicePixelRatio(1);
+    QCOMPARE(bitmapResource(path), read);
 
     // A stale copy in the resources would hide a redrawn picture.
     const QByteArray committed = readAll(assetsDir + QLatin1Char('/') + name);
     QVERIFY(!committed.isEmpty());
     QCOMPARE(readAll(QStringLiteral(":/assets/") + name), committed);
+}
+
+// Bitmaps of another shape, or cut short, are not read from their rows (the game then asks
+// Qt's reader); each row spoils one field of a carried bitmap, or its end.
+void TestAssets::otherBitmapsAreLeftToQt_data()
+{
+    QTest::addColumn<int>("offset"); // of a 32-bit field; none when negative
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<int>("kept"); // bytes: all when 0, all but some when negative
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("as written") << -1 << 0 << 0 << true;
+    QTest::newRow("not a bitmap") << 0 << qint32(0x474e5089) << 0 << false;
+    QTest::newRow("headers cut short") << -1 << 0 << 40 << false;
+    QTest::newRow("last row cut short") << -1 << 0 << -1 << false;
+    QTest::newRow("pixels inside the headers") << 10 << 20 << 0 << false;
+    QTest::newRow("pixels past the end") << 10 << qint32(0x7fffffff) << 0 << false;
+    QTest::newRow("no width") << 18 << 0 << 0 << false;
+    QTest::newRow("wider than the file") << 18 << 4000 << 0 << false;
+    QTest::newRow("absurdly wide") << 18 << qint32(0x7fffffff) << 0 << false;
+    QTest::newRow("top row first") << 22 << -57 << 0 << false;
+    QTest::newRow("taller than the file") << 22 << 58 << 0 << false;
+    QTest::newRow("32 bits per pixel") << 28 << 32 << 0 << false;
+    QTest::newRow("run-length compressed") << 30 << 1 << 0 << false;
+}
+
+void TestAssets::otherBitmapsAreLeftToQt()
+{
+    QFETCH(int, offset);
+    QFETCH(qint32, value);
+    QFETCH(int, kept);
+    QFETCH(bool, read);
+
+    QByteArray file = readAll(assetsDir + QStringLiteral("/banner.bmp"));
+    QVERIFY(!file.isEmpty());
+    if (offset >= 0)
+        qToLittleEndian(value, file.data() + offset);
+    if (kept != 0)
+        file.truncate(kept > 0 ? kept : file.size() + kept);
+
+    const QImage image = plainBitmap(file);
+    QCOMPARE(!image.isNull(), read);
+    if (read)
+        QCOMPARE(image, QImage::fromData(file, "BMP"));
 }
 
 void TestAssets::headers_data()
@@ -285,7 +338,7 @@ void TestAssets::windowIconIsTheTheme()
     QFETCH(QString, shown);
     QFETCH(QString, installed);
 
-    const QImage window = picture(shown);
+    const QImage window = bitmapResource(QStringLiteral(":/assets/") + shown);
     const QImage theme = picture(installed);
     QVERIFY2(!theme.isNull(), qPrintable(shown + " has no picture of its size in the theme"));
     QVERIFY(!window.isNull());
