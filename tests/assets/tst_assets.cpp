@@ -338,10 +338,11 @@ void TestAssets::windowIconIsTheTheme()
     QFETCH(QString, shown);
     QFETCH(QString, installed);
 
-    const QImage window = bitmapResource(QStringLiteral(":/assets/") + shown);
+    // Read from its rows, as the game reads it before the first box.
+    const QImage window = plainBitmap(readAll(QStringLiteral(":/assets/") + shown));
     const QImage theme = picture(installed);
     QVERIFY2(!theme.isNull(), qPrintable(shown + " has no picture of its size in the theme"));
-    QVERIFY(!window.isNull());
+    QVERIFY2(!window.isNull(), qPrintable(shown + " is not a bitmap the game reads from its rows"));
     QCOMPARE(window.convertToFormat(QImage::Format_RGB32), theme.convertToFormat(QImage::Format_RGB32));
 }
 

@@ -84,9 +84,10 @@ int main(int argc, char *argv[])
         const QImage image = iconAt(picture.size);
         write(picture.file, [&](const QString &f) { return image.save(f, "PNG"); });
     }
-    // The same pictures for the window icon, as bitmaps.
+    // The same pictures for the window icon, as bitmaps of 24 bits per pixel, the form the game
+    // reads from their rows (the indexed icon too).
     for (const WindowIcon::Picture &picture : WindowIcon::pictures) {
-        const QImage image = iconAt(picture.size);
+        const QImage image = iconAt(picture.size).convertToFormat(QImage::Format_RGB32);
         write(picture.file, [&](const QString &f) { return saveBitmap(image, f); });
     }
     return status;
