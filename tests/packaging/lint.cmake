@@ -1,6 +1,6 @@
-# What Debian's checkers may find in the package: nothing, at any level of lintian --pedantic,
-# but for the one AppStream finding the metainfo keeps, and the hardening hints of a sanitizer
-# build. Included by check_install.cmake (the installed tree and a package it builds); alone,
+# What Debian's checkers may find in the package: nothing, at any level of lintian --pedantic
+# (the package overrides what it accepts), but for the one AppStream finding the metainfo keeps,
+# and the hardening hints of a sanitizer build. Included by check_install.cmake (the installed tree and a package it builds); alone,
 # on a package `make package` built, as the release does with each release's own lintian:
 #   cmake -D PACKAGE=quadrel_VERSION_ARCH.deb -P lint.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -26,8 +26,7 @@ endfunction()
 set(quadrel_appstream_accepted url-homepage-missing)
 
 # Validates the metainfo under PREFIX (an installed /usr) and, with the desktop entry and icon it
-# names, the tree; sets quadrel_appstream_override to appstreamcli's option that lowers the
-# accepted finding where it was made, or to nothing.
+# names, the tree, with the accepted finding lowered to a note where it is made.
 function(quadrel_check_appstream prefix)
     quadrel_require_tool(appstreamcli appstreamcli appstream)
     file(GLOB metainfo "${prefix}/share/metainfo/*.metainfo.xml")
@@ -46,7 +45,6 @@ function(quadrel_check_appstream prefix)
     quadrel_run("${appstreamcli}" validate --no-net ${override} ${metainfo})
     # The tree check ties the metainfo to its desktop entry and icon.
     quadrel_run("${appstreamcli}" validate-tree --no-net ${override} "${prefix}")
-    set(quadrel_appstream_override ${override} PARENT_SCOPE)
 endfunction()
 
 # lintian --pedantic at every level on PACKAGE, after quadrel_check_appstream on its files.
@@ -55,12 +53,10 @@ function(quadrel_lint package sanitized)
     execute_process(COMMAND "${lintian}" --pedantic --display-info --display-experimental "${package}"
         RESULT_VARIABLE result OUTPUT_VARIABLE hints ERROR_QUIET)
     message(STATUS "lintian --pedantic --display-info --display-experimental ${package}\n${hints}")
-    # Newer lintian runs appstreamcli validate-tree itself and reports the accepted finding
-    # as a failed validation; no other tag of any level is accepted.
+    # Debian 13's lintian runs appstreamcli validate-tree itself and reports the accepted
+    # finding as a failed validation, which the package overrides; no tag of any level is
+    # accepted here.
     string(REGEX MATCHALL "(^|\n)[EWIPX]: [^\n]*" tags "${hints}")
-    if(quadrel_appstream_override)
-        list(FILTER tags EXCLUDE REGEX "^\n?W: quadrel: appstream-metadata-validation-failed( |$)")
-    endif()
     # A sanitizer build leaves Debian's hardening flags to its own instrumentation.
     if(sanitized)
         list(FILTER tags EXCLUDE REGEX "^\n?I: quadrel: hardening-")
