@@ -50,8 +50,14 @@ endfunction()
 # lintian --pedantic at every level on PACKAGE, after quadrel_check_appstream on its files.
 function(quadrel_lint package sanitized)
     quadrel_require_tool(lintian lintian lintian)
-    execute_process(COMMAND "${lintian}" --pedantic --display-info --display-experimental "${package}"
+    # lintian leaves a cache file of its ELF checks in its temporary folder: it gets one of its
+    # own in the build folder, removed after.
+    set(scratch "${CMAKE_CURRENT_BINARY_DIR}/lintian-tmp")
+    file(MAKE_DIRECTORY "${scratch}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${scratch}
+            "${lintian}" --pedantic --display-info --display-experimental ${package}
         RESULT_VARIABLE result OUTPUT_VARIABLE hints ERROR_QUIET)
+    file(REMOVE_RECURSE "${scratch}")
     message(STATUS "lintian --pedantic --display-info --display-experimental ${package}\n${hints}")
     # Debian 13's lintian runs appstreamcli validate-tree itself and reports the accepted
     # finding as a failed validation, which the package overrides; no tag of any level is
