@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QList>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>

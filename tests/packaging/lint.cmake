@@ -1,7 +1,8 @@
 # What Debian's checkers may find in the package: nothing, at any level of lintian --pedantic
 # (the package overrides what it accepts), but for the one AppStream finding the metainfo keeps,
-# and the hardening hints of a sanitizer build. Included by check_install.cmake (the installed tree and a package it builds); alone,
-# on a package `make package` built, as the release does with each release's own lintian:
+# and the hardening hints of a sanitizer build. Included by check_install.cmake (the installed
+# tree and a package it builds); alone, on a package `make package` built, as the release does
+# with each release's own lintian:
 #   cmake -D PACKAGE=quadrel_VERSION_ARCH.deb -P lint.cmake
 cmake_minimum_required(VERSION 3.25)
 
