@@ -12,8 +12,8 @@ start_desktop() {
     case "$desktop" in
         none) start_xvfb ;;
         openbox | metacity | icewm) need "$desktop" "$desktop"; start_xvfb; start_wm "$desktop" ;;
-        # On its first run in a new home fluxbox sets a wallpaper, and where ImageMagick's
-        # display is installed that fails into an xmessage window that takes the keyboard.
+        # fluxbox hands the wallpaper to fbsetbg, which opens an xmessage window that takes
+        # the keyboard wherever no wallpaper setter is installed.
         fluxbox) need fluxbox fluxbox; start_xvfb; start_wm fluxbox -rc "$(fluxbox_settings)" ;;
         # xfwm4 reads its settings over a session bus.
         xfwm4) need xfwm4 xfwm4; start_xvfb; need dbus-run-session dbus-bin; start_wm dbus-run-session xfwm4 --compositor=off ;;
@@ -73,10 +73,14 @@ kwin_settings() {
     printf '[org.kde.kdecoration2]\nNoPlugin=true\n' >"$XDG_CONFIG_HOME/kwinrc"
 }
 
+# "unset" leaves the root window alone; "none" still runs fbsetbg to restore the last wallpaper.
+# With the settings' version given, fluxbox does not start fluxbox-update_configs to rewrite
+# them while the game starts.
 fluxbox_settings() {
     mkdir -p "$HOME/.fluxbox"
-    printf 'background: none\n' >"$HOME/.fluxbox/overlay"
-    printf 'session.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+    printf 'background: unset\n' >"$HOME/.fluxbox/overlay"
+    printf 'session.styleOverlay: %s\nsession.configVersion: 13\n' "$HOME/.fluxbox/overlay" \
+        >"$HOME/.fluxbox/init"
     echo "$HOME/.fluxbox/init"
 }
 
