@@ -45,9 +45,10 @@ QImage plainBitmap(QByteArrayView file)
     if (width <= 0 || height <= 0 || width > largestSide || height > largestSide
         || pixelsOffset < headersSize)
         return {};
-    // Rows are padded to four bytes.
-    const qsizetype rowBytes = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (pixelsOffset + rowBytes * height > file.size())
+    // Rows are padded to four bytes. Counted in 64 bits: in a 32-bit build's sizes a far offset
+    // would wrap round to one inside the file.
+    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
+    if (qint64(pixelsOffset) + rowBytes * height > file.size())
         return {};
 
     QImage image(width, height, QImage::Format_RGB32);

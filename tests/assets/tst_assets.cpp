@@ -117,6 +117,7 @@ void TestAssets::otherBitmapsAreLeftToQt_data()
     QTest::newRow("last row cut short") << -1 << 0 << -1 << false;
     QTest::newRow("pixels inside the headers") << 10 << 20 << 0 << false;
     QTest::newRow("pixels past the end") << 10 << qint32(0x7fffffff) << 0 << false;
+    QTest::newRow("pixels 4 GiB on") << 10 << qint32(-1) << 0 << false;
     QTest::newRow("no width") << 18 << 0 << 0 << false;
     QTest::newRow("wider than the file") << 18 << 4000 << 0 << false;
     QTest::newRow("absurdly wide") << 18 << qint32(0x7fffffff) << 0 << false;
