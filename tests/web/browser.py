@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -96,6 +97,20 @@ def stop(process):
         process.wait()
 
 
+def stop_group(process):
+    """Stops a process that leads a process group of its own, and whatever it started there,
+    even what would outlive it."""
+    for sent in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sent)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            pass
+
+
 class Browser:
     """The parts both browsers share: the X window keys go to, and reading the page."""
 
@@ -103,16 +118,24 @@ class Browser:
 
     def __init__(self, url):
         self.scratch = tempfile.mkdtemp(prefix="browser.")
+        # A process group of its own, so that everything the browser starts goes with it.
         self.process = subprocess.Popen(self.command(url), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        self.connect()
+                                        stderr=subprocess.DEVNULL, process_group=0)
+        try:
+            self.connect()
+        except BaseException:
+            self._stop_process()
+            raise
+
+    def _stop_process(self):
+        stop_group(self.process)
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
     def stop(self):
         try:
             self.socket.close()
         finally:
-            stop(self.process)
-            shutil.rmtree(self.scratch, ignore_errors=True)
+            self._stop_process()
 
     def _call(self, message):
         self.next_id += 1
