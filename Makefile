@@ -110,7 +110,7 @@ test-windows: windows
 web:
 	BUILD_DIR=$(WEB_BUILD_DIR) tools/web/build
 
-# The page played in Debian's Chromium and Firefox ESR by real keys, and what it asks of the
+# The page played in Debian's Chromium, Firefox ESR and WebKitGTK by real keys, and what it asks of the
 # network and the browser (tests/web/).
 test-web: web
 	tools/install-deps webtest

@@ -2,6 +2,7 @@
 X key events (xdotool), as a player's keyboard sends them, so that the browser's own shortcuts
 act on them first; what the page shows is read through the browser's remote protocol (the
 windows Qt puts into the page) and from the screen (tesseract reads the text Qt draws).
+Chromium, Firefox ESR and WebKit (Safari's engine, in WebKitGTK's MiniBrowser) take part.
 Run under tools/hermetic, which gives HOME, the XDG folders and TMPDIR to a scratch folder and
 stops whatever is left when the test ends."""
 
@@ -11,10 +12,13 @@ import json
 import os
 import re
 import shutil
+import signal
+import socket
 import subprocess
 import tempfile
 import threading
 import time
+import urllib.error
 import urllib.request
 
 import websocket
@@ -96,23 +100,48 @@ def stop(process):
         process.wait()
 
 
+def stop_group(process):
+    """Stops a process that leads a process group of its own, and whatever it started there,
+    even what would outlive it (WebKitWebDriver leaves its browser running when it is stopped)."""
+    for sent in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sent)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            pass
+
+
 class Browser:
-    """The parts both browsers share: the X window keys go to, and reading the page."""
+    """The parts the browsers share: the X window keys go to, and reading the page."""
 
     window_class = ""
 
     def __init__(self, url):
         self.scratch = tempfile.mkdtemp(prefix="browser.")
+        # A process group of its own, so that everything the browser starts goes with it.
         self.process = subprocess.Popen(self.command(url), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        self.connect()
+                                        stderr=subprocess.DEVNULL, process_group=0)
+        try:
+            self.connect()
+        except BaseException:
+            self._stop_process()
+            raise
+
+    def _stop_process(self):
+        stop_group(self.process)
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
     def stop(self):
         try:
-            self.socket.close()
+            self.disconnect()
         finally:
-            stop(self.process)
-            shutil.rmtree(self.scratch, ignore_errors=True)
+            self._stop_process()
+
+    def disconnect(self):
+        self.socket.close()
 
     def _call(self, message):
         self.next_id += 1
@@ -273,6 +302,61 @@ class Firefox(Browser):
         if result.get("type") == "exception":
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return plain(result["result"])
+
+
+class WebKit(Browser):
+    """WebKit, Safari's engine: Debian's WebKitGTK MiniBrowser, headed, started and read by
+    WebKitWebDriver over W3C WebDriver. In its automation mode the MiniBrowser opens no page of
+    its own, so it asks nothing of the network but the page's server."""
+
+    window_class = "MiniBrowser"
+
+    def command(self, url):
+        self.url = url
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        self.endpoint = f"http://127.0.0.1:{port}"
+        return ["WebKitWebDriver", f"--port={port}"]
+
+    def _request(self, method, path, body=None, timeout=60):
+        request = urllib.request.Request(self.endpoint + path, method=method,
+                                         data=None if body is None else json.dumps(body).encode(),
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, timeout=timeout) as answer:
+                return json.load(answer)["value"]
+        except urllib.error.HTTPError as error:
+            raise Failure(f"{method} {path}: {json.load(error)['value']}") from None
+
+    def _ready(self):
+        try:
+            return self._request("GET", "/status", timeout=1)["ready"]
+        except OSError:
+            return False
+
+    def connect(self):
+        wait_for(30, self._ready, "WebKitWebDriver")
+        browser = {"binary": "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+                   "args": ["--automation"]}
+        session = self._request("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "webkitgtk:browserOptions": browser}}})
+        self.session = f"/session/{session['sessionId']}"
+        self._request("POST", self.session + "/window/rect",
+                      {"x": 0, "y": 0, "width": 1280, "height": 1024})
+        self._request("POST", self.session + "/url", {"url": self.url})
+
+    def disconnect(self):
+        """Ends the session, which closes the MiniBrowser; a driver that no longer answers is
+        stopped with its group all the same."""
+        try:
+            self._request("DELETE", self.session, timeout=10)
+        except (Failure, OSError):
+            pass
+
+    def evaluate(self, expression):
+        return self._request("POST", self.session + "/execute/sync",
+                             {"script": f"return ({expression});", "args": []})
 
 
 def plain(value):

@@ -5,12 +5,13 @@ Game with the names kept and the roles swapped, and Ctrl+X, after which the page
 has ended. In Chromium the browser's own shortcuts are tried on the way: Ctrl+H shows the
 game's help and not the browser's history, and in full screen (the Keyboard Lock API) Ctrl+N
 reaches the game. Firefox has no Keyboard Lock: New Game is taken from the File menu (Alt+F).
-Usage: tests/web/play.py chromium|firefox PAGE_FOLDER"""
+WebKit (Safari's engine) keeps none of the game's keys: Ctrl+N reaches the game as it is.
+Usage: tests/web/play.py chromium|firefox|webkit PAGE_FOLDER"""
 
 import subprocess
 import sys
 
-from browser import Chromium, Failure, Firefox, run, wait_for
+from browser import Chromium, Failure, Firefox, WebKit, run, wait_for
 
 
 def ended(browser):
@@ -91,7 +92,8 @@ def play(browser, new_game_keys):
 
 def main():
     kind, new_game_keys = {"chromium": (Chromium, ["ctrl+n"]),
-                           "firefox": (Firefox, ["alt+f", "n"])}[sys.argv[1]]
+                           "firefox": (Firefox, ["alt+f", "n"]),
+                           "webkit": (WebKit, ["ctrl+n"])}[sys.argv[1]]
     return run(kind, sys.argv[2], lambda browser, _: play(browser, new_game_keys),
                "the whole game by real keys")
 
