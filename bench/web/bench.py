@@ -6,8 +6,8 @@ server of its own; prints one Markdown table:
   that looks at every animation frame, with the moments the wasm arrived and was instantiated:
   the median of several runs, each in a new browser with an empty profile, as a first visit;
 - the files the page fetched on such a visit, raw, gzip -9 and brotli, each file compressed on
-  its own as a server sends it; their wasm's code and data; and what the linker put into each
-  wasm, by origin (from its map, before asyncify and wasm-opt);
+  its own as a server sends it, file by file in a second table; their wasm's code and data; and
+  what the linker put into each wasm, by origin (from its map, before asyncify and wasm-opt);
 - the clock's CPU once it runs, over ten seconds: the renderer's main thread and all of
   Chromium's processes together.
 Keys go in through the DevTools protocol: they only bring a page to its clock here.
@@ -30,7 +30,9 @@ from browser import SHOWN_QT_WINDOWS, Chromium, Failure, Server, wait_for  # noq
 STARTUP_RUNS = 9
 CLOCK_RUNS = 3
 CLOCK_SECONDS = 10
-GOALS = {"startup": 1.2, "size": 1.1, "clock": 1.0}
+# Each goal: at most so many times the bare program's figure (×), or at most so much.
+GOALS = {"startup": (1.2, "×"), "size": (1.1, "×"), "clock": (1.0, "×"),
+         "transfer": (4.0, " MiB")}
 
 # Set in every document before its own scripts run. Qt paints a window into its canvas in an
 # animation frame after showing it; until then the canvas is transparent. The moments the wasm
@@ -140,6 +142,7 @@ class Program:
         self.server = Server(folder)
         self.url = self.server.url + page
         self.visit = []  # the files asked for on a first visit, in order
+        self.files = {}  # each of them by name, as it is and compressed: see compress_visit
 
     def browse(self, test):
         browser = HeadlessChromium("about:blank")
@@ -161,6 +164,12 @@ class Program:
                 self.visit = self.server.requests[asked:]
             return marks
         return self.browse(load)
+
+    def compress_visit(self):
+        """Each file of the first visit, as it is and compressed on its own."""
+        for name in sorted(set(files_asked(self))):
+            with open(os.path.join(self.folder, name), "rb") as file:
+                self.files[name] = compress(file.read())
 
     def clock_cpu(self):
         """CPU seconds per second while the clock runs: the renderer's main thread, and every
@@ -229,31 +238,28 @@ def cpu_ns(browser):
     return used
 
 
-# Sizes: each file as it is, and as a server compresses it.
+# Each file as it is, and as a server compresses it.
 COMPRESSORS = {"raw": None, "gzip -9": ["gzip", "-9", "-c"], "brotli": ["brotli", "-c"]}
 
 
-def sizes(data, names=tuple(COMPRESSORS)):
-    result = {}
-    for name in names:
-        command = COMPRESSORS[name]
-        result[name] = len(data) if command is None else len(
-            subprocess.run(command, input=data, capture_output=True, check=True).stdout)
-    return result
+def compress(data, names=tuple(COMPRESSORS)):
+    return {name: data if COMPRESSORS[name] is None else subprocess.run(
+        COMPRESSORS[name], input=data, capture_output=True, check=True).stdout for name in names}
 
 
 def visit_sizes(program):
     """The distinct files of a first visit, each compressed on its own, summed."""
-    total = dict.fromkeys(COMPRESSORS, 0)
-    for path in sorted(set(files_asked(program))):
-        with open(os.path.join(program.folder, path), "rb") as file:
-            for name, size in sizes(file.read()).items():
-                total[name] += size
-    return total
+    return {name: sum(len(forms[name]) for forms in program.files.values())
+            for name in COMPRESSORS}
+
+
+def file_name(path):
+    """The file a request's path asks for, in the page's folder."""
+    return re.sub(r"[?#].*", "", path).lstrip("/") or "index.html"
 
 
 def files_asked(program):
-    names = [re.sub(r"[?#].*", "", path).lstrip("/") or "index.html" for path in program.visit]
+    names = [file_name(path) for path in program.visit]
     return [name for name in names if os.path.isfile(os.path.join(program.folder, name))]
 
 
@@ -313,14 +319,32 @@ class Table:
 
     def row(self, figure, game, bare, goal=None, digits=0):
         shown = f"{game / bare:.2f}×" if bare else "—"
-        met = "—" if goal is None else ("yes" if game <= GOALS[goal] * bare else "no")
+        if goal is None:
+            wanted = met = "—"
+        else:
+            limit, unit = GOALS[goal]
+            wanted = f"≤ {limit}{unit}"
+            met = "yes" if game <= limit * (bare if unit == "×" else 1) else "no"
         self.rows.append(f"| {figure} | {game:.{digits}f} | {bare:.{digits}f} | {shown} | "
-                         f"{'—' if goal is None else f'≤ {GOALS[goal]}×'} | {met} |")
+                         f"{wanted} | {met} |")
 
     def print(self):
         print("| figure | Quadrel | bare Qt | ratio | goal | met? |")
         print("|---|---|---|---|---|---|")
         print("\n".join(self.rows))
+
+
+def print_files(programs):
+    """Each file of a first visit in bytes, as it is and compressed on its own."""
+    print(f"| program | file of a first visit | {' | '.join(COMPRESSORS)} |")
+    print("|---|---|" + "---:|" * len(COMPRESSORS))
+    for program in programs:
+        for name, forms in program.files.items():
+            print(f"| {program.name} | {name} | "
+                  f"{' | '.join(f'{len(forms[c]):,}' for c in COMPRESSORS)} |")
+        total = visit_sizes(program)
+        print(f"| {program.name} | all {len(program.files)} files | "
+              f"{' | '.join(f'{total[c]:,}' for c in COMPRESSORS)} |")
 
 
 def say(message):
@@ -329,6 +353,10 @@ def say(message):
 
 def kib(count):
     return count / 1024
+
+
+def mib(count):
+    return count / 1024 / 1024
 
 
 def main(build):
@@ -347,6 +375,7 @@ def main(build):
         marks = {program: [] for program in programs}
         for program in programs:
             program.first_box(settle=True)
+            program.compress_visit()
         for _ in range(STARTUP_RUNS):
             for program in programs:
                 marks[program].append(program.first_box())
@@ -368,14 +397,16 @@ def main(build):
         for name, goal in (("raw", None), ("gzip -9", "size"), ("brotli", "size")):
             table.row(f"files of a first visit, {name} (KiB)", kib(visits[game][name]),
                       kib(visits[bare][name]), goal)
+        table.row("files of a first visit, brotli (MiB)", mib(visits[game]["brotli"]),
+                  mib(visits[bare]["brotli"]), "transfer", 2)
         sections = {program: wasm_sections(os.path.join(program.folder, program.wasm))
                     for program in programs}
         for part in ("code", "data"):
-            measured = {program: sizes(sections[program][part], ("raw", "brotli"))
+            measured = {program: compress(sections[program][part], ("raw", "brotli"))
                         for program in programs}
             for name in ("raw", "brotli"):
-                table.row(f"the wasm's {part} section, {name} (KiB)", kib(measured[game][name]),
-                          kib(measured[bare][name]))
+                table.row(f"the wasm's {part} section, {name} (KiB)",
+                          kib(len(measured[game][name])), kib(len(measured[bare][name])))
         linked = {program: linked_by_origin(program.link_map) for program in programs}
         for origin, _ in ORIGINS:
             table.row(f"linked in: {origin}, before asyncify and wasm-opt (KiB)",
@@ -396,8 +427,11 @@ def main(build):
 
     table.print()
     print()
+    print_files(programs)
+    print()
     for program in programs:
-        print(f"Files of a first visit, {program.name}: {', '.join(files_asked(program))}.")
+        print(f"Files of a first visit, {program.name}, in the order asked: "
+              f"{', '.join(files_asked(program))}.")
     cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
                 if line.startswith("model name")), "unknown CPU")
     version = subprocess.run(["chromium", "--version"], capture_output=True,
