@@ -5,9 +5,11 @@ server of its own; prints one Markdown table:
 - the time from navigation to the first name box painted, timed inside the page by a script
   that looks at every animation frame, with the moments the wasm arrived and was instantiated:
   the median of several runs, each in a new browser with an empty profile, as a first visit;
+  once with the files sent as they are over loopback, once as a mid-range phone (Chromium's
+  CPU throttling and DevTools' Fast 4G, the files sent in brotli as a web server would);
 - the files the page fetched on such a visit, raw, gzip -9 and brotli, each file compressed on
-  its own as a server sends it; their wasm's code and data; and what the linker put into each
-  wasm, by origin (from its map, before asyncify and wasm-opt);
+  its own as a server sends it, file by file in a second table; their wasm's code and data; and
+  what the linker put into each wasm, by origin (from its map, before asyncify and wasm-opt);
 - the clock's CPU once it runs, over ten seconds: the renderer's main thread and all of
   Chromium's processes together.
 Keys go in through the DevTools protocol: they only bring a page to its clock here.
@@ -15,7 +17,9 @@ Usage: bench/web/bench.py BUILD_FOLDER   (make bench-web builds the folder and r
        tools/hermetic, which stops whatever is left)"""
 
 import base64
+import functools
 import glob
+import io
 import os
 import re
 import statistics
@@ -28,9 +32,19 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from browser import SHOWN_QT_WINDOWS, Chromium, Failure, Server, wait_for  # noqa: E402
 
 STARTUP_RUNS = 9
+PHONE_RUNS = 5  # a throttled visit takes several times as long
 CLOCK_RUNS = 3
 CLOCK_SECONDS = 10
-GOALS = {"startup": 1.2, "size": 1.1, "clock": 1.0}
+# Each goal: at most so many times the bare program's figure (×), or at most so much.
+GOALS = {"startup": (1.2, "×"), "size": (1.1, "×"), "clock": (1.0, "×"),
+         "transfer": (4.0, " MiB")}
+
+# A mid-range phone as Chromium's DevTools emulate one: the CPU four times slower, and
+# DevTools' own "Fast 4G" preset, 9 Mbit/s down and 1.5 up, each times 0.9, with a 60 ms round
+# trip times 2.75: 1,012,500 and 168,750 bytes per second, 165 ms.
+PHONE_CPU_SLOWDOWN = 4
+FAST_4G = dict(latency=60 * 2.75, downloadThroughput=9e6 / 8 * 0.9,
+               uploadThroughput=1.5e6 / 8 * 0.9, connectionType="cellular4g")
 
 # Set in every document before its own scripts run. Qt paints a window into its canvas in an
 # animation frame after showing it; until then the canvas is transparent. The moments the wasm
@@ -61,8 +75,9 @@ INSTRUMENT = f"""(() => {{
             return;
         }}
         marks.firstBox = performance.now();
-        marks.wasmArrived = Math.max(...performance.getEntriesByType('resource')
-            .filter(e => e.name.endsWith('.wasm')).map(e => e.responseEnd));
+        const wasm = performance.getEntriesByType('resource').filter(e => e.name.endsWith('.wasm'));
+        marks.wasmArrived = Math.max(...wasm.map(e => e.responseEnd));
+        marks.wasmBytes = wasm.map(e => e.encodedBodySize);
     }};
     requestAnimationFrame(look);
 }})()"""
@@ -97,9 +112,13 @@ class HeadlessChromium(Chromium):
     def type(self, text):
         self.key(*text)
 
-    def open(self, url):
-        """Loads URL with the instrument in place, and returns its marks once the first box is
-        painted."""
+    def open(self, url, phone=False):
+        """Loads URL with the instrument in place, as a mid-range phone if asked, and returns
+        its marks once the first box is painted."""
+        if phone:
+            self.send("Network.enable")
+            self.send("Network.emulateNetworkConditions", offline=False, **FAST_4G)
+            self.send("Emulation.setCPUThrottlingRate", rate=PHONE_CPU_SLOWDOWN)
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
         # The game's page does not start under its own Content-Security-Policy yet (Qt's
         # script evaluates strings); the bench measures it as it would run with one that lets it.
@@ -107,7 +126,7 @@ class HeadlessChromium(Chromium):
         self.send("Page.enable")
         self.send("Page.addScriptToEvaluateOnNewDocument", source=INSTRUMENT)
         self.send("Page.navigate", url=url)
-        return wait_for(60, self.first_box_marks, "the first box painted")
+        return wait_for(180 if phone else 60, self.first_box_marks, "the first box painted")
 
     def first_box_marks(self):
         try:
@@ -131,15 +150,39 @@ class HeadlessChromium(Chromium):
         wait_for(10, changing, "the clock running")
 
 
+class BrotliServer(Server):
+    """The harness's server, sending each file given to it in brotli to a browser that accepts
+    that, as a web server set up for the page would; any other file as it is."""
+
+    def __init__(self, folder, compressed):
+        super().__init__(folder)
+        plain = self.httpd.RequestHandlerClass  # the harness's handler, bound to the folder
+
+        class Handler(plain.func):
+            def send_head(self):
+                name = file_name(self.path)
+                if name not in compressed or "br" not in self.headers.get("Accept-Encoding", ""):
+                    return super().send_head()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(name))
+                self.send_header("Content-Encoding", "br")
+                self.send_header("Content-Length", str(len(compressed[name])))
+                self.end_headers()
+                return io.BytesIO(compressed[name])
+        self.httpd.RequestHandlerClass = functools.partial(Handler, *plain.args, **plain.keywords)
+
+
 class Program:
     """One of the two: its page, where it is served from and what each bench does with it."""
 
     def __init__(self, name, folder, page, wasm, link_map, to_clock):
-        self.name, self.folder, self.wasm, self.link_map = name, folder, wasm, link_map
-        self.to_clock = to_clock
+        self.name, self.folder, self.page, self.wasm = name, folder, page, wasm
+        self.link_map, self.to_clock = link_map, to_clock
         self.server = Server(folder)
         self.url = self.server.url + page
         self.visit = []  # the files asked for on a first visit, in order
+        self.files = {}  # each of them by name, as it is and compressed: see compress_visit
+        self.phone_server = None  # sends them in brotli, once they are known
 
     def browse(self, test):
         browser = HeadlessChromium("about:blank")
@@ -148,19 +191,34 @@ class Program:
         finally:
             browser.stop()
 
-    def first_box(self, settle=False):
+    def first_box(self, settle=False, phone=False):
         """The marks of one first visit, in milliseconds since navigation. Settled, the visit
         goes on for a few seconds, for the files a page fetches after its box (the game's
-        service worker keeps its files), and what it asked for is kept."""
+        service worker keeps its files), and what it asked for is kept. As a phone, the files
+        come in brotli, which the wasm's size as it arrived must show."""
         asked = len(self.server.requests)
 
         def load(browser):
-            marks = browser.open(self.url)
+            marks = browser.open((self.phone_server if phone else self.server).url + self.page,
+                                 phone)
             if settle:
                 time.sleep(5)
                 self.visit = self.server.requests[asked:]
             return marks
-        return self.browse(load)
+        marks = self.browse(load)
+        if phone and marks["wasmBytes"] != [len(self.files[self.wasm]["brotli"])]:
+            raise Failure(f"{self.name}'s wasm arrived as {marks['wasmBytes']} bytes, not in "
+                          f"brotli ({len(self.files[self.wasm]['brotli'])})")
+        return marks
+
+    def compress_visit(self):
+        """Each file of the first visit, as it is and compressed on its own; and a server that
+        sends them in brotli."""
+        for name in sorted(set(files_asked(self))):
+            with open(os.path.join(self.folder, name), "rb") as file:
+                self.files[name] = compress(file.read())
+        self.phone_server = BrotliServer(
+            self.folder, {name: forms["brotli"] for name, forms in self.files.items()})
 
     def clock_cpu(self):
         """CPU seconds per second while the clock runs: the renderer's main thread, and every
@@ -229,31 +287,28 @@ def cpu_ns(browser):
     return used
 
 
-# Sizes: each file as it is, and as a server compresses it.
+# Each file as it is, and as a server compresses it.
 COMPRESSORS = {"raw": None, "gzip -9": ["gzip", "-9", "-c"], "brotli": ["brotli", "-c"]}
 
 
-def sizes(data, names=tuple(COMPRESSORS)):
-    result = {}
-    for name in names:
-        command = COMPRESSORS[name]
-        result[name] = len(data) if command is None else len(
-            subprocess.run(command, input=data, capture_output=True, check=True).stdout)
-    return result
+def compress(data, names=tuple(COMPRESSORS)):
+    return {name: data if COMPRESSORS[name] is None else subprocess.run(
+        COMPRESSORS[name], input=data, capture_output=True, check=True).stdout for name in names}
 
 
 def visit_sizes(program):
     """The distinct files of a first visit, each compressed on its own, summed."""
-    total = dict.fromkeys(COMPRESSORS, 0)
-    for path in sorted(set(files_asked(program))):
-        with open(os.path.join(program.folder, path), "rb") as file:
-            for name, size in sizes(file.read()).items():
-                total[name] += size
-    return total
+    return {name: sum(len(forms[name]) for forms in program.files.values())
+            for name in COMPRESSORS}
+
+
+def file_name(path):
+    """The file a request's path asks for, in the page's folder."""
+    return re.sub(r"[?#].*", "", path).lstrip("/") or "index.html"
 
 
 def files_asked(program):
-    names = [re.sub(r"[?#].*", "", path).lstrip("/") or "index.html" for path in program.visit]
+    names = [file_name(path) for path in program.visit]
     return [name for name in names if os.path.isfile(os.path.join(program.folder, name))]
 
 
@@ -313,14 +368,49 @@ class Table:
 
     def row(self, figure, game, bare, goal=None, digits=0):
         shown = f"{game / bare:.2f}×" if bare else "—"
-        met = "—" if goal is None else ("yes" if game <= GOALS[goal] * bare else "no")
+        if goal is None:
+            wanted = met = "—"
+        else:
+            limit, unit = GOALS[goal]
+            wanted = f"≤ {limit}{unit}"
+            met = "yes" if game <= limit * (bare if unit == "×" else 1) else "no"
         self.rows.append(f"| {figure} | {game:.{digits}f} | {bare:.{digits}f} | {shown} | "
-                         f"{'—' if goal is None else f'≤ {GOALS[goal]}×'} | {met} |")
+                         f"{wanted} | {met} |")
 
     def print(self):
         print("| figure | Quadrel | bare Qt | ratio | goal | met? |")
         print("|---|---|---|---|---|---|")
         print("\n".join(self.rows))
+
+
+def print_files(programs):
+    """Each file of a first visit in bytes, as it is and compressed on its own."""
+    print(f"| program | file of a first visit | {' | '.join(COMPRESSORS)} |")
+    print("|---|---|" + "---:|" * len(COMPRESSORS))
+    for program in programs:
+        for name, forms in program.files.items():
+            print(f"| {program.name} | {name} | "
+                  f"{' | '.join(f'{len(forms[c]):,}' for c in COMPRESSORS)} |")
+        total = visit_sizes(program)
+        print(f"| {program.name} | all {len(program.files)} files | "
+              f"{' | '.join(f'{total[c]:,}' for c in COMPRESSORS)} |")
+
+
+def startup_rows(table, marks, game, bare, condition):
+    """The first box and the moments before it: medians of the visits in MARKS."""
+    def median(program, mark):
+        return statistics.median(m[mark] for m in marks[program])
+
+    def after_instantiated(program):
+        return statistics.median(m["firstBox"] - m["instantiated"] for m in marks[program])
+    table.row(f"navigation to the first name box painted, {condition} (ms)",
+              median(game, "firstBox"), median(bare, "firstBox"), "startup")
+    table.row("of which, to the wasm arrived (ms)", median(game, "wasmArrived"),
+              median(bare, "wasmArrived"))
+    table.row("of which, to the wasm instantiated, before main() (ms)",
+              median(game, "instantiated"), median(bare, "instantiated"))
+    table.row("from instantiated to the box painted (ms)", after_instantiated(game),
+              after_instantiated(bare))
 
 
 def say(message):
@@ -331,7 +421,12 @@ def kib(count):
     return count / 1024
 
 
+def mib(count):
+    return count / 1024 / 1024
+
+
 def main(build):
+    started = time.monotonic()
     load = open("/proc/loadavg").read().split()[0]
     pages = glob.glob(os.path.join(build, "Quadrel-*-web"))
     if not pages or not os.path.isfile(os.path.join(build, "bench/web/bare_page.wasm")):
@@ -343,39 +438,39 @@ def main(build):
     programs = (game, bare)
     table = Table()
     try:
-        say(f"first box: {STARTUP_RUNS} runs of each, after one untimed run of each")
-        marks = {program: [] for program in programs}
+        say("the files of a first visit, compressed")
         for program in programs:
             program.first_box(settle=True)
+            program.compress_visit()
+
+        say(f"first box: {STARTUP_RUNS} runs of each, then {PHONE_RUNS} as a phone")
+        marks = {program: [] for program in programs}
         for _ in range(STARTUP_RUNS):
             for program in programs:
                 marks[program].append(program.first_box())
-
-        def median(program, mark):
-            return statistics.median(m[mark] for m in marks[program])
-        table.row("navigation to the first name box painted, headless Chromium (ms)",
-                  median(game, "firstBox"), median(bare, "firstBox"), "startup")
-        table.row("of which, to the wasm arrived (ms)", median(game, "wasmArrived"),
-                  median(bare, "wasmArrived"))
-        table.row("of which, to the wasm instantiated, before main() (ms)",
-                  median(game, "instantiated"), median(bare, "instantiated"))
-        table.row("from instantiated to the box painted (ms)",
-                  statistics.median(m["firstBox"] - m["instantiated"] for m in marks[game]),
-                  statistics.median(m["firstBox"] - m["instantiated"] for m in marks[bare]))
+        startup_rows(table, marks, game, bare, "headless Chromium, loopback")
+        marks = {program: [] for program in programs}
+        for _ in range(PHONE_RUNS):
+            for program in programs:
+                marks[program].append(program.first_box(phone=True))
+        startup_rows(table, marks, game, bare,
+                     f"as a mid-range phone: CPU {PHONE_CPU_SLOWDOWN}× slower, Fast 4G, brotli")
 
         say("sizes")
         visits = {program: visit_sizes(program) for program in programs}
         for name, goal in (("raw", None), ("gzip -9", "size"), ("brotli", "size")):
             table.row(f"files of a first visit, {name} (KiB)", kib(visits[game][name]),
                       kib(visits[bare][name]), goal)
+        table.row("files of a first visit, brotli (MiB)", mib(visits[game]["brotli"]),
+                  mib(visits[bare]["brotli"]), "transfer", 2)
         sections = {program: wasm_sections(os.path.join(program.folder, program.wasm))
                     for program in programs}
         for part in ("code", "data"):
-            measured = {program: sizes(sections[program][part], ("raw", "brotli"))
+            measured = {program: compress(sections[program][part], ("raw", "brotli"))
                         for program in programs}
             for name in ("raw", "brotli"):
-                table.row(f"the wasm's {part} section, {name} (KiB)", kib(measured[game][name]),
-                          kib(measured[bare][name]))
+                table.row(f"the wasm's {part} section, {name} (KiB)",
+                          kib(len(measured[game][name])), kib(len(measured[bare][name])))
         linked = {program: linked_by_origin(program.link_map) for program in programs}
         for origin, _ in ORIGINS:
             table.row(f"linked in: {origin}, before asyncify and wasm-opt (KiB)",
@@ -392,19 +487,29 @@ def main(build):
                       statistics.median(s[index] for s in shares[bare]), "clock", 3)
     finally:
         for program in programs:
-            program.server.stop()
+            for server in (program.server, program.phone_server):
+                if server:
+                    server.stop()
 
     table.print()
     print()
+    print_files(programs)
+    print()
     for program in programs:
-        print(f"Files of a first visit, {program.name}: {', '.join(files_asked(program))}.")
+        print(f"Files of a first visit, {program.name}, in the order asked: "
+              f"{', '.join(files_asked(program))}.")
     cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
                 if line.startswith("model name")), "unknown CPU")
     version = subprocess.run(["chromium", "--version"], capture_output=True,
                              text=True).stdout.strip()
     print(f"Machine: {os.cpu_count()} CPUs, {cpu}, {version}, headless, load average {load} "
-          f"when started; medians of {STARTUP_RUNS} first visits and {CLOCK_RUNS} clocks of "
-          f"{CLOCK_SECONDS} s; command: `make bench-web` (bench/web/bench.py {build}).")
+          f"when started. Medians of {STARTUP_RUNS} first visits with the files sent as they "
+          f"are over loopback, of {PHONE_RUNS} as a phone (Emulation.setCPUThrottlingRate "
+          f"{PHONE_CPU_SLOWDOWN}; DevTools' Fast 4G: {FAST_4G['latency']:.0f} ms, "
+          f"{FAST_4G['downloadThroughput']:,.0f} B/s down, {FAST_4G['uploadThroughput']:,.0f} "
+          f"B/s up; each file in brotli), and of {CLOCK_RUNS} clocks of {CLOCK_SECONDS} s; "
+          f"{(time.monotonic() - started) / 60:.0f} minutes; command: `make bench-web` "
+          f"(bench/web/bench.py {build}).")
 
 
 if __name__ == "__main__":
