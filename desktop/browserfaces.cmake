@@ -3,12 +3,13 @@
 # scripts, which the game's own texts are in and most players' names too. A character outside
 # them is drawn by the faces Qt brings to the page (DejaVu), as any script Liberation lacks is.
 set(QUADREL_BROWSER_FACES LiberationSans-Bold LiberationSerif-Regular LiberationSerif-Bold)
-# Basic Latin and Latin-1, Latin Extended-A and -B, IPA and the spacing modifier letters, the
-# combining diacritical marks (accents typed as marks of their own), Latin Extended Additional,
-# -C, -D and -E, general punctuation, currency signs, letterlike symbols and the Latin ligatures.
+# Basic Latin and Latin-1, Latin Extended-A and -B, the combining diacritical marks (accents
+# typed as marks of their own), Latin Extended Additional, general punctuation, currency signs,
+# the trade mark sign and the Latin ligatures. IPA, the modifier letters and the rarer Latin
+# blocks are left to DejaVu: every character kept is carried in each face.
 set(QUADREL_BROWSER_FACE_RANGES
-    U+0020-007E U+00A0-036F U+1E00-1EFF U+2000-206F U+20A0-20CF U+2100-214F U+2C60-2C7F
-    U+A720-A7FF U+AB30-AB6F U+FB00-FB06 U+FFFD)
+    U+0020-007E U+00A0-024F U+0300-036F U+1E00-1EFF U+2000-206F U+20A0-20CF U+2122 U+FB00-FB06
+    U+FFFD)
 
 # Writes each face's cut-down copy into the build folder's fonts/ with fontTools' subsetter,
 # which keeps the hinting, kerning and names as they are (FontForge's own table, a date, goes),
