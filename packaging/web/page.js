@@ -76,21 +76,87 @@ function showEnd() {
 
 document.getElementById('again').addEventListener('click', () => location.reload());
 
+// While the game's WebAssembly arrives, the bar counts its bytes, and the browser compiles it as
+// it streams. From the service worker's files a second visit loads it in a moment: the bar shows
+// only where less than half the file has come half a second after it was asked for (the rest
+// would take as long again).
+const loading = document.getElementById('loading');
+const bar = loading.querySelector('progress');
+const barDelay = 500;
+const retry = document.getElementById('retry');
+const failures = {
+    browser: 'Quadrel needs WebAssembly, which this browser lacks or has switched off.',
+    files: 'Quadrel could not start: some of its files did not arrive.',
+    start: 'Quadrel stopped while it was starting.',
+};
+
+function showArrived(bytes, elapsed) {
+    const megabytes = count => (count / 1e6).toFixed(1);
+    bar.value = bytes;
+    document.getElementById('amount').textContent =
+        `${megabytes(bytes)} of ${megabytes(bar.max)} MB`;
+    if (elapsed > barDelay && bytes < bar.max / 2)
+        loading.hidden = false;
+}
+
+async function instantiateCounting(imports) {
+    const asked = performance.now();
+    const response = await fetch('quadrel.wasm');
+    if (!response.ok)
+        throw new Error(`quadrel.wasm: ${response.status}`);
+    let bytes = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+        transform(chunk, stream) {
+            showArrived(bytes += chunk.byteLength, performance.now() - asked);
+            stream.enqueue(chunk);
+        },
+    }));
+    return WebAssembly.instantiateStreaming(
+        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+}
+
+function showFailure(failure) {
+    loading.hidden = true;
+    fullscreen.hidden = true;
+    document.getElementById('message').textContent = failure;
+    status.hidden = false;
+    retry.hidden = false;
+    retry.focus();
+}
+
+retry.addEventListener('click', () => location.reload());
+
 async function start() {
+    if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
+        showFailure(failures.browser);
+        return;
+    }
+    let loaded = false;
     try {
         await qtLoad({
+            // Emscripten leaves the WebAssembly to the page and takes the instance back through
+            // receiveInstance; a file that did not arrive would leave Qt waiting for ever.
+            instantiateWasm: (imports, receiveInstance) => {
+                instantiateCounting(imports).then(
+                    ({ instance, module }) => receiveInstance(instance, module),
+                    () => showFailure(failures.files));
+                return {};
+            },
             qt: {
                 entryFunction: window.quadrel_entry,
                 containerElements: [screen],
                 // The game brings its own faces and asks for none of the computer's.
                 localFonts: { familiesCollection: 'NoFontFamilies' },
-                onLoaded: () => { status.hidden = true; },
-                onExit: showEnd,
+                onLoaded: () => {
+                    loaded = true;
+                    status.hidden = true;
+                },
+                onExit: () => (loaded ? showEnd() : showFailure(failures.start)),
             },
         });
-    } catch (error) {
-        status.textContent = 'Quadrel could not start in this browser: ' + error;
-        status.hidden = false;
+    } catch {
+        // Without Qt's loader or the game's script, a file did not arrive.
+        showFailure(window.qtLoad && window.quadrel_entry ? failures.start : failures.files);
     }
 }
 

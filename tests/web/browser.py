@@ -7,6 +7,7 @@ Run under tools/hermetic, which gives HOME, the XDG folders and TMPDIR to a scra
 stops whatever is left when the test ends."""
 
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -50,10 +51,15 @@ def wait_for(seconds, check, what):
 
 
 class Server:
-    """Serves FOLDER on a free loopback port, and counts what is asked of it."""
+    """Serves FOLDER on a free loopback port, and counts what is asked of it. Paths in missing
+    are not found; paths in slow come compressed, as most servers send them, and a few KiB at a
+    time, as a slow connection brings them."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, missing=()):
+        self.folder = folder
         self.requests = []
+        self.missing = set(missing)
+        self.slow = set()
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -63,6 +69,26 @@ class Server:
 
             def log_message(self, *args):
                 server.requests.append(self.path)
+
+            def do_GET(self):
+                if self.path in server.missing:
+                    self.send_error(404)
+                elif self.path in server.slow:
+                    self.send_slowly()
+                else:
+                    super().do_GET()
+
+            def send_slowly(self):
+                with open(self.translate_path(self.path), "rb") as file:
+                    body = gzip.compress(file.read(), 1)
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(self.path))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                for start in range(0, len(body), 8192):
+                    self.wfile.write(body[start:start + 8192])
+                    time.sleep(0.01)
 
         handler = functools.partial(Handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
@@ -369,11 +395,12 @@ def plain(value):
     return value.get("value")
 
 
-def run(kind, folder, test, what):
-    """Runs test(browser, server) in a new browser of KIND showing the page in FOLDER, and says
-    how it went in one line of its own and the closing count."""
+def run(kind, folder, test, what, **serving):
+    """Runs test(browser, server) in a new browser of KIND showing the page in FOLDER, served as
+    SERVING says (see Server), and says how it went in one line of its own and the closing
+    count."""
     display = Display()
-    server = Server(folder)
+    server = Server(folder, **serving)
     browser = None
     try:
         browser = kind(server.url)
