@@ -150,6 +150,12 @@ async function start() {
                 onLoaded: () => {
                     loaded = true;
                     status.hidden = true;
+                    // The first box is painted by the time the browser is next idle; Safari
+                    // has no idle callback, and gets the next turn.
+                    if ('requestIdleCallback' in window)
+                        requestIdleCallback(keepFilesForOffline);
+                    else
+                        setTimeout(keepFilesForOffline);
                 },
                 onExit: () => (loaded ? showEnd() : showFailure(failures.start)),
             },
@@ -160,8 +166,12 @@ async function start() {
     }
 }
 
-// The page's files are kept for playing offline.
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js');
+// The page's files are kept for playing offline, once the first box is up: the service worker
+// fetches every file as it starts, which on a first visit would share the line with the game's
+// own WebAssembly.
+function keepFilesForOffline() {
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js');
+}
 
 start();
