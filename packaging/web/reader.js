@@ -1,0 +1,154 @@
+// What a screen reader hears of the game in the page. Qt's platform mirrors the widgets into the
+// page as elements beneath each window, once its own "Enable Screen Reader" button is pressed:
+// this page presses it as soon as it appears. Qt does not move the page's focus with its own,
+// nor announce anything; the game (desktop/browserreader.cpp) tells this script what it tells a
+// reader on the desktop, and the script moves the focus to the mirror of the focused control
+// and says the rest through a live region.
+'use strict';
+
+// The game calls it as a property of the page's global object.
+window.quadrelReader = (() => {
+    const screen = document.getElementById('screen');
+
+    // Read by screen readers, not shown.
+    const live = document.createElement('div');
+    live.setAttribute('aria-live', 'polite');
+    live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;'
+        + 'clip-path:inset(50%);white-space:pre-line';
+    document.body.append(live);
+
+    function shadowRoot() {
+        const host = screen.firstElementChild;
+        return host && host.shadowRoot;
+    }
+
+    // Before the mirror is on, the only button among the windows' mirrored elements is Qt's
+    // switch for it.
+    function pressSwitch(root) {
+        const button = root.querySelector('.qt-window-a11y-container > button');
+        if (!button)
+            return false;
+        button.click();
+        return true;
+    }
+
+    const watch = new MutationObserver(() => {
+        const root = shadowRoot();
+        if (!root)
+            return;
+        if (pressSwitch(root))
+            watch.disconnect();
+        else
+            watch.observe(root, { childList: true, subtree: true });
+    });
+    watch.observe(screen, { childList: true });
+
+    // At most two announcements a second: what comes sooner waits, joined to the next.
+    const spacing = 500;
+    let lastSaid = -spacing;
+    let waiting = [];
+    let sayTimer = 0;
+
+    function sayWaiting() {
+        sayTimer = 0;
+        lastSaid = performance.now();
+        live.textContent = waiting.join('\n');
+        waiting = [];
+    }
+
+    function say(text) {
+        if (!text)
+            return;
+        waiting.push(text);
+        if (!sayTimer)
+            sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - performance.now()));
+        if (focusTimer)
+            scheduleFocus();
+    }
+
+    // Qt's mirror of a control: in its window's mirror, the element of its name (a text box's
+    // name is an attribute, a label's or a button's its content), the nearest in place.
+    function mirrorOf(control) {
+        const root = shadowRoot();
+        const window = root && root.getElementById(control.window);
+        const mirror = window && window.querySelector('.qt-window-a11y-container');
+        if (!mirror)
+            return null;
+        const elements = [...mirror.children];
+        const named = elements.filter(e => (e.tagName === 'INPUT' ? e.getAttribute('name')
+                                                                   : e.textContent) === control.name);
+        const distance = e => Math.abs(parseFloat(e.style.left) - control.x)
+            + Math.abs(parseFloat(e.style.top) - control.y)
+            + Math.abs(parseFloat(e.style.width) - control.width)
+            + Math.abs(parseFloat(e.style.height) - control.height);
+        const nearest = (best, e) => (!best || distance(e) < distance(best) ? e : best);
+        return (named.length ? named : elements).reduce(nearest, null);
+    }
+
+    // A text box's mirror shows what a reader reads of it: its value (stars for a password box,
+    // which the reader then never echoes as typed keys) and its selection.
+    function showText(element, control) {
+        if (element.tagName !== 'INPUT' || control.value === undefined)
+            return;
+        element.type = control.password ? 'password' : 'text';
+        if (element.value !== control.value)
+            element.value = control.value;
+        element.setSelectionRange(control.selectionStart, control.selectionEnd);
+    }
+
+    let focused = null;
+    let focusTimer = 0;
+
+    function moveFocus() {
+        focusTimer = 0;
+        const element = focused && mirrorOf(focused);
+        if (!element)
+            return;
+        element.setAttribute('aria-label', focused.name);
+        if (focused.description)
+            element.setAttribute('aria-description', focused.description);
+        showText(element, focused);
+        if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
+            element.tabIndex = -1;
+        element.focus({ preventScroll: true });
+    }
+
+    // A reader says a live region's change a tenth of a second after it, and a focus change at
+    // once: the focus moves once what a box says as it opens has been said. (The game tells of
+    // a box's focused control before the box.)
+    function scheduleFocus() {
+        clearTimeout(focusTimer);
+        const now = performance.now();
+        const said = sayTimer ? Math.max(now, lastSaid + spacing) : lastSaid;
+        focusTimer = setTimeout(moveFocus, Math.max(0, said + 300 - now));
+    }
+
+    function focus(control) {
+        focused = control;
+        scheduleFocus();
+    }
+
+    function update(control) {
+        focused = control;
+        if (focusTimer)
+            return;
+        const element = mirrorOf(control);
+        if (element)
+            showText(element, control);
+    }
+
+    // The page passes the focus of Qt's own text field on to the window (page.js); the mirrors'
+    // focus stays where it is put. Qt gives its window the focus back as it shows or activates
+    // it: the mirror of the focused control takes it again.
+    window.addEventListener('focusin', event => {
+        const target = event.composedPath()[0];
+        if (target.closest && target.closest('.qt-window-a11y-container')) {
+            event.stopImmediatePropagation();
+        } else if (target.tagName === 'CANVAS' && focused && !focusTimer
+                   && target.closest('.qt-window').id === focused.window) {
+            focusTimer = setTimeout(moveFocus, 0);
+        }
+    }, true);
+
+    return { focus, update, say };
+})();
