@@ -24,6 +24,15 @@ val utf8(const QString &text)
     return val(text.toStdString());
 }
 
+// What the page says, a text at a time.
+void say(const QStringList &texts)
+{
+    val list = val::array();
+    for (const QString &text : texts)
+        list.call<void>("push", utf8(text));
+    page().call<void>("say", list);
+}
+
 // The control as the page finds Qt's mirror of it (its window's element, its place in the
 // window) and as a reader presents it when it takes the focus. A password box's value is the
 // stars Qt's accessible line edit gives in its place.
@@ -69,12 +78,11 @@ void collectTexts(QAccessibleInterface *accessible, QStringList &texts)
     }
 }
 
-QString boxText(QAccessibleInterface *box)
+QStringList boxTexts(QAccessibleInterface *box)
 {
     QStringList texts{ box->text(QAccessible::Name) };
     collectTexts(box, texts);
-    texts.removeAll(QString());
-    return texts.join(u'\n');
+    return texts;
 }
 
 void tellPage(QAccessibleEvent *event);
@@ -115,18 +123,18 @@ void tellPage(QAccessibleEvent *event)
     // changes with the time but it never takes the focus.
     case QAccessible::NameChanged:
         if (widget->hasFocus())
-            page().call<void>("say", utf8(accessible->text(QAccessible::Name)));
+            say({ accessible->text(QAccessible::Name) });
         break;
     case QAccessible::DescriptionChanged:
         if (widget->hasFocus())
-            page().call<void>("say", utf8(accessible->text(QAccessible::Description)));
+            say({ accessible->text(QAccessible::Description) });
         break;
     case QAccessible::DialogStart:
-        page().call<void>("say", utf8(boxText(accessible)));
+        say(boxTexts(accessible));
         break;
     case QAccessible::ObjectShow:
         if (widget->isWindow() && !qobject_cast<QDialog *>(widget))
-            page().call<void>("say", utf8(accessible->text(QAccessible::Name)));
+            say({ accessible->text(QAccessible::Name) });
         break;
     default:
         break;

@@ -10,6 +10,12 @@
 window.quadrelReader = (() => {
     const screen = document.getElementById('screen');
 
+    // The page is an application, played by keys: a reader passes every key on to it (its focus
+    // mode) rather than reading the page aloud as it loads and taking letters for its own
+    // commands.
+    document.body.setAttribute('role', 'application');
+    document.body.setAttribute('aria-label', document.title);
+
     // Read by screen readers, not shown.
     const live = document.createElement('div');
     live.setAttribute('aria-live', 'polite');
@@ -43,23 +49,33 @@ window.quadrelReader = (() => {
     });
     watch.observe(screen, { childList: true });
 
-    // At most two announcements a second: what comes sooner waits, joined to the next.
+    // At most two announcements a second: what comes sooner waits, and is said with the next.
+    // Each text is a paragraph of its own, written a moment after the one before, so that a
+    // reader says them apart and in order.
     const spacing = 500;
+    const paragraphGap = 60;
     let lastSaid = -spacing;
+    let saidUntil = -spacing;
     let waiting = [];
     let sayTimer = 0;
 
     function sayWaiting() {
         sayTimer = 0;
         lastSaid = performance.now();
-        live.textContent = waiting.join('\n');
+        saidUntil = lastSaid + (waiting.length - 1) * paragraphGap;
+        live.replaceChildren();
+        waiting.forEach((text, i) => setTimeout(() => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = text;
+            live.append(paragraph);
+        }, i * paragraphGap));
         waiting = [];
     }
 
-    function say(text) {
-        if (!text)
+    function say(texts) {
+        waiting.push(...texts.filter(text => text));
+        if (!waiting.length)
             return;
-        waiting.push(text);
         if (!sayTimer)
             sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - performance.now()));
         if (focusTimer)
@@ -86,14 +102,18 @@ window.quadrelReader = (() => {
     }
 
     // A text box's mirror shows what a reader reads of it: its value (stars for a password box,
-    // which the reader then never echoes as typed keys) and its selection.
+    // whose typed keys a reader does not echo) and its selection. Returns whether the box became
+    // a password box, which a reader learns of only a moment later.
     function showText(element, control) {
         if (element.tagName !== 'INPUT' || control.value === undefined)
-            return;
-        element.type = control.password ? 'password' : 'text';
+            return false;
+        const type = control.password ? 'password' : 'text';
+        const changed = element.type !== type;
+        element.type = type;
         if (element.value !== control.value)
             element.value = control.value;
         element.setSelectionRange(control.selectionStart, control.selectionEnd);
+        return changed;
     }
 
     let focused = null;
@@ -107,10 +127,12 @@ window.quadrelReader = (() => {
         element.setAttribute('aria-label', focused.name);
         if (focused.description)
             element.setAttribute('aria-description', focused.description);
-        showText(element, focused);
         if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
             element.tabIndex = -1;
-        element.focus({ preventScroll: true });
+        if (showText(element, focused))
+            focusTimer = setTimeout(() => { focusTimer = 0; element.focus({ preventScroll: true }); }, 100);
+        else
+            element.focus({ preventScroll: true });
     }
 
     // A reader says a live region's change a tenth of a second after it, and a focus change at
@@ -119,7 +141,8 @@ window.quadrelReader = (() => {
     function scheduleFocus() {
         clearTimeout(focusTimer);
         const now = performance.now();
-        const said = sayTimer ? Math.max(now, lastSaid + spacing) : lastSaid;
+        const said = sayTimer ? Math.max(now, lastSaid + spacing) + (waiting.length - 1) * paragraphGap
+                              : saidUntil;
         focusTimer = setTimeout(moveFocus, Math.max(0, said + 300 - now));
     }
 
@@ -145,7 +168,7 @@ window.quadrelReader = (() => {
         if (target.closest && target.closest('.qt-window-a11y-container')) {
             event.stopImmediatePropagation();
         } else if (target.tagName === 'CANVAS' && focused && !focusTimer
-                   && target.closest('.qt-window').id === focused.window) {
+                   && target.closest('.qt-window')?.id === focused.window) {
             focusTimer = setTimeout(moveFocus, 0);
         }
     }, true);
