@@ -165,13 +165,39 @@ window.quadrelReader = (() => {
     // it: the mirror of the focused control takes it again.
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
-        if (target.closest && target.closest('.qt-window-a11y-container')) {
+        if (inMirror(event)) {
             event.stopImmediatePropagation();
         } else if (target.tagName === 'CANVAS' && focused && !focusTimer
                    && target.closest('.qt-window')?.id === focused.window) {
             focusTimer = setTimeout(moveFocus, 0);
         }
     }, true);
+
+    // Keys reach the game through its window all the same (the mirrors are inside it), but what
+    // the browser would type into a mirror, or copy or paste there, is the game's: a mirror's
+    // own input would replace the control's whole text (Qt's platform sets it from the
+    // mirror), and the clipboard's events go to the window, where Qt takes them.
+    function inMirror(event) {
+        const target = event.composedPath()[0];
+        return target.closest && target.closest('.qt-window-a11y-container');
+    }
+
+    window.addEventListener('input', event => {
+        if (inMirror(event))
+            event.stopImmediatePropagation();
+    }, true);
+
+    for (const type of ['copy', 'cut', 'paste']) {
+        window.addEventListener(type, event => {
+            const mirror = inMirror(event);
+            if (!mirror)
+                return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            mirror.closest('.qt-window').querySelector('canvas').dispatchEvent(
+                new ClipboardEvent(type, { clipboardData: event.clipboardData }));
+        }, true);
+    }
 
     return { focus, update, say };
 })();
