@@ -78,8 +78,8 @@ window.quadrelReader = (() => {
             return;
         if (!sayTimer)
             sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - performance.now()));
-        if (focusTimer)
-            scheduleFocus();
+        if (focusPending)
+            focusAfterSaying();
     }
 
     // Qt's mirror of a control: in its window's mirror, the element of its name (a text box's
@@ -102,58 +102,70 @@ window.quadrelReader = (() => {
     }
 
     // A text box's mirror shows what a reader reads of it: its value (stars for a password box,
-    // whose typed keys a reader does not echo) and its selection. Returns whether the box became
-    // a password box, which a reader learns of only a moment later.
+    // whose typed keys a reader does not echo) and its selection.
     function showText(element, control) {
         if (element.tagName !== 'INPUT' || control.value === undefined)
-            return false;
-        const type = control.password ? 'password' : 'text';
-        const changed = element.type !== type;
-        element.type = type;
+            return;
+        element.type = control.password ? 'password' : 'text';
         if (element.value !== control.value)
             element.value = control.value;
         element.setSelectionRange(control.selectionStart, control.selectionEnd);
-        return changed;
     }
 
+    // The focus moves in two steps: the mirror is made what a reader is to present (its name,
+    // description, kind and text), and a moment later, once the browser has told the reader of
+    // those changes, it takes the focus; taken at once, a reader says a new description twice,
+    // and calls a box that has just become a password box by its old kind. A later move cancels
+    // an earlier one still on its way, as when the letter boxes are typed through quickly.
+    const settle = 100;
     let focused = null;
-    let focusTimer = 0;
+    let focusPending = false;
+    let focusRound = 0;
 
-    function moveFocus() {
-        focusTimer = 0;
-        const element = focused && mirrorOf(focused);
-        if (!element)
-            return;
-        element.setAttribute('aria-label', focused.name);
-        if (focused.description)
+    function moveFocusAfter(delay) {
+        focusPending = true;
+        const round = ++focusRound;
+        const current = () => round === focusRound;
+        setTimeout(() => {
+            const element = current() && mirrorOf(focused);
+            if (!element) {
+                if (current())
+                    focusPending = false;
+                return;
+            }
+            element.setAttribute('aria-label', focused.name);
             element.setAttribute('aria-description', focused.description);
-        if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
-            element.tabIndex = -1;
-        if (showText(element, focused))
-            focusTimer = setTimeout(() => { focusTimer = 0; element.focus({ preventScroll: true }); }, 100);
-        else
-            element.focus({ preventScroll: true });
+            if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
+                element.tabIndex = -1;
+            showText(element, focused);
+            setTimeout(() => {
+                if (!current())
+                    return;
+                focusPending = false;
+                showText(element, focused);
+                element.focus({ preventScroll: true });
+            }, settle);
+        }, delay);
     }
 
     // A reader says a live region's change a tenth of a second after it, and a focus change at
     // once: the focus moves once what a box says as it opens has been said. (The game tells of
     // a box's focused control before the box.)
-    function scheduleFocus() {
-        clearTimeout(focusTimer);
+    function focusAfterSaying() {
         const now = performance.now();
         const said = sayTimer ? Math.max(now, lastSaid + spacing) + (waiting.length - 1) * paragraphGap
                               : saidUntil;
-        focusTimer = setTimeout(moveFocus, Math.max(0, said + 300 - now));
+        moveFocusAfter(Math.max(0, said + 300 - settle - now));
     }
 
     function focus(control) {
         focused = control;
-        scheduleFocus();
+        focusAfterSaying();
     }
 
     function update(control) {
         focused = control;
-        if (focusTimer)
+        if (focusPending)
             return;
         const element = mirrorOf(control);
         if (element)
@@ -167,9 +179,9 @@ window.quadrelReader = (() => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
             event.stopImmediatePropagation();
-        } else if (target.tagName === 'CANVAS' && focused && !focusTimer
+        } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
-            focusTimer = setTimeout(moveFocus, 0);
+            moveFocusAfter(0);
         }
     }, true);
 
