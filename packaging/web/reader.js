@@ -82,17 +82,19 @@ window.quadrelReader = (() => {
             focusAfterSaying();
     }
 
-    // Qt's mirror of a control: in its window's mirror, the element of its name (a text box's
-    // name is an attribute, a label's or a button's its content), the nearest in place.
+    // Qt's mirror of a control: in its window's mirror, among the text boxes for a text box and
+    // the other elements otherwise, the element of its name (a text box's name is an
+    // attribute, but only from its first focus on), the nearest in place.
     function mirrorOf(control) {
         const root = shadowRoot();
         const window = root && root.getElementById(control.window);
         const mirror = window && window.querySelector('.qt-window-a11y-container');
         if (!mirror)
             return null;
-        const elements = [...mirror.children];
-        const named = elements.filter(e => (e.tagName === 'INPUT' ? e.getAttribute('name')
-                                                                   : e.textContent) === control.name);
+        const textBox = control.value !== undefined;
+        const elements = [...mirror.children].filter(e => (e.tagName === 'INPUT') === textBox);
+        const named = elements.filter(e => (textBox ? e.getAttribute('name') : e.textContent)
+                                           === control.name);
         const distance = e => Math.abs(parseFloat(e.style.left) - control.x)
             + Math.abs(parseFloat(e.style.top) - control.y)
             + Math.abs(parseFloat(e.style.width) - control.width)
