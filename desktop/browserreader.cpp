@@ -1,6 +1,7 @@
 #include "browserreader.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -146,4 +147,7 @@ void tellPage(QAccessibleEvent *event)
 void BrowserReader::start()
 {
     previousHandler = QAccessible::installUpdateHandler(tellPage);
+    // Qt's mirror starts from the root object, which the application's exec() would set only
+    // after the first box, which is already up when the page switches the mirror on.
+    QAccessible::setRootObject(qApp);
 }
