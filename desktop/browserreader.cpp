@@ -43,7 +43,9 @@ val control(QAccessibleInterface *accessible, QWidget *widget)
     const QWindow *window = widget->window()->windowHandle();
     const QRect rect = accessible->rect();
     const QPoint at = window ? window->mapFromGlobal(rect.topLeft()) : rect.topLeft();
-    found.set("window", "qt-window-" + std::to_string(window ? window->winId() : 0));
+    // Asked of a window not yet made, winId() would make it.
+    const WId id = window && window->handle() ? window->winId() : 0;
+    found.set("window", "qt-window-" + std::to_string(id));
     found.set("x", at.x());
     found.set("y", at.y());
     found.set("width", rect.width());

@@ -28,21 +28,20 @@ window.quadrelReader = (() => {
         return host && host.shadowRoot;
     }
 
-    // Before the mirror is on, the only button among the windows' mirrored elements is Qt's
-    // switch for it.
-    function pressSwitch(root) {
-        const button = root.querySelector('.qt-window-a11y-container > button');
-        if (!button)
-            return false;
-        button.click();
-        return true;
+    // Before the mirror is on, the only buttons among the windows' mirrored elements are Qt's
+    // switches for it, one a window; the first that works takes them all away.
+    function pressSwitches(root) {
+        const buttons = root.querySelectorAll('.qt-window-a11y-container > button');
+        for (const button of buttons)
+            button.click();
+        return buttons.length > 0 && !root.querySelector('.qt-window-a11y-container > button');
     }
 
     const watch = new MutationObserver(() => {
         const root = shadowRoot();
         if (!root)
             return;
-        if (pressSwitch(root))
+        if (pressSwitches(root))
             watch.disconnect();
         else
             watch.observe(root, { childList: true, subtree: true });
