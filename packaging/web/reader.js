@@ -29,12 +29,16 @@ window.quadrelReader = (() => {
     }
 
     // Before the mirror is on, the only buttons among the windows' mirrored elements are Qt's
-    // switches for it, one a window; the first that works takes them all away.
+    // switches for it, one a window, each taken away when one is pressed. The first window's
+    // has lost its handler by the time it is seen (the switch of a later window works): one
+    // that stays after its press does nothing, and goes. The mirror is on once it holds
+    // anything else.
     function pressSwitches(root) {
-        const buttons = root.querySelectorAll('.qt-window-a11y-container > button');
-        for (const button of buttons)
+        for (const button of root.querySelectorAll('.qt-window-a11y-container > button')) {
             button.click();
-        return buttons.length > 0 && !root.querySelector('.qt-window-a11y-container > button');
+            button.remove();
+        }
+        return root.querySelector('.qt-window-a11y-container > :not(button)') !== null;
     }
 
     const watch = new MutationObserver(() => {
