@@ -124,6 +124,7 @@ window.quadrelReader = (() => {
     // an earlier one still on its way, as when the letter boxes are typed through quickly.
     const settle = 100;
     let focused = null;
+    let focusedMirror = null;
     let focusPending = false;
     let focusRound = 0;
 
@@ -148,6 +149,7 @@ window.quadrelReader = (() => {
                     return;
                 focusPending = false;
                 showText(element, focused);
+                focusedMirror = element;
                 element.focus({ preventScroll: true });
             }, settle);
         }, delay);
@@ -177,13 +179,19 @@ window.quadrelReader = (() => {
             showText(element, control);
     }
 
-    // The page passes the focus of Qt's own text field on to the window (page.js); the mirrors'
-    // focus stays where it is put. Qt gives its window the focus back as it shows or activates
-    // it: the mirror of the focused control takes it again.
+    // Qt gives its own text field (outside the windows) the focus as text is typed, and its
+    // window's canvas as it shows or activates the window; the page passes the field's focus on
+    // to the window (page.js). The mirror of the focused control takes it back: from the field
+    // at once, before a reader hears of an unnamed text box, and from the canvas a moment later,
+    // presented anew. The mirrors' own focus stays where it is put.
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
             event.stopImmediatePropagation();
+        } else if (target.tagName === 'INPUT' && target.getRootNode() === document
+                   && !focusPending && focusedMirror && focusedMirror.isConnected) {
+            event.stopImmediatePropagation();
+            focusedMirror.focus({ preventScroll: true });
         } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
             moveFocusAfter(0);
