@@ -182,8 +182,8 @@ window.quadrelReader = (() => {
     // Qt gives its own text field (outside the windows) the focus as text is typed, and its
     // window's canvas as it shows or activates the window; the page passes the field's focus on
     // to the window (page.js). The mirror of the focused control takes it back: from the field
-    // at once, before a reader hears of an unnamed text box, and from the canvas a moment later,
-    // presented anew. The mirrors' own focus stays where it is put.
+    // as soon as Qt is done, before a reader hears of an unnamed text box, and from the canvas a
+    // moment later, presented anew. The mirrors' own focus stays where it is put.
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
@@ -191,7 +191,9 @@ window.quadrelReader = (() => {
         } else if (target.tagName === 'INPUT' && target.getRootNode() === document
                    && !focusPending && focusedMirror && focusedMirror.isConnected) {
             event.stopImmediatePropagation();
-            focusedMirror.focus({ preventScroll: true });
+            // Not from inside Qt's own call, which the focus events of the move would reenter.
+            const mirror = focusedMirror;
+            queueMicrotask(() => mirror.focus({ preventScroll: true }));
         } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
             moveFocusAfter(0);
