@@ -101,13 +101,34 @@ void passOn(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(tellPage);
 }
 
+bool toldOf(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::Focus:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::DialogStart:
+    case QAccessible::ObjectShow:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void tellPage(QAccessibleEvent *event)
 {
     // Qt's mirror is brought up to date first, so that the page finds what it is told of.
     passOn(event);
+    if (!toldOf(event->type()) || event->child() >= 0 || page().isUndefined())
+        return;
     auto *widget = qobject_cast<QWidget *>(event->object());
-    QAccessibleInterface *accessible = event->accessibleInterface();
-    if (!widget || !accessible || event->child() >= 0)
+    QAccessibleInterface *accessible = widget ? event->accessibleInterface() : nullptr;
+    if (!accessible)
         return;
     switch (event->type()) {
     case QAccessible::Focus:
