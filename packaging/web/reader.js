@@ -184,12 +184,20 @@ window.quadrelReader = (() => {
     // to the window (page.js). The mirror of the focused control takes it back: from the field
     // as soon as Qt is done, before a reader hears of an unnamed text box, and from the canvas a
     // moment later, presented anew. The mirrors' own focus stays where it is put.
+    // A mirror in the active window, shown (the others' would refuse the focus, and the text
+    // typed meanwhile would be lost).
+    function canTakeFocus(mirror) {
+        const frame = mirror && mirror.isConnected && mirror.closest('.qt-window');
+        return frame && !frame.classList.contains('inactive') && frame.id === focused.window
+            && frame.getClientRects().length > 0;
+    }
+
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
             event.stopImmediatePropagation();
         } else if (target.tagName === 'INPUT' && target.getRootNode() === document
-                   && !focusPending && focusedMirror && focusedMirror.isConnected) {
+                   && !focusPending && canTakeFocus(focusedMirror)) {
             event.stopImmediatePropagation();
             // Not from inside Qt's own call, which the focus events of the move would reenter.
             const mirror = focusedMirror;
