@@ -56,11 +56,29 @@ window.quadrelReader = (() => {
     // Each text is a paragraph of its own, written a moment after the one before, so that a
     // reader says them apart and in order.
     const spacing = 500;
-    const paragraphGap = 60;
+    const paragraphGap = 150;
     let lastSaid = -spacing;
     let saidUntil = -spacing;
     let waiting = [];
     let sayTimer = 0;
+
+    // A reader takes the page in as it finishes loading, which may be after the first box, and
+    // then drops or passes over what it was told meanwhile: what comes before waits for it.
+    const readerSettles = 300;
+    let loadedAt = document.readyState === 'complete' ? 0 : Infinity;
+    window.addEventListener('load', () => {
+        loadedAt = performance.now() + readerSettles;
+        startSaying();
+        if (focusPending)
+            focusAfterSaying();
+    });
+
+    function startSaying() {
+        if (sayTimer || !waiting.length || loadedAt === Infinity)
+            return;
+        const now = performance.now();
+        sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - now, loadedAt - now));
+    }
 
     function sayWaiting() {
         sayTimer = 0;
@@ -79,18 +97,19 @@ window.quadrelReader = (() => {
         waiting.push(...texts.filter(text => text));
         if (!waiting.length)
             return;
-        if (!sayTimer)
-            sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - performance.now()));
+        startSaying();
         if (focusPending)
             focusAfterSaying();
     }
 
     // Qt's mirror of a control: in its window's mirror, among the text boxes for a text box and
     // the other elements otherwise, the element of its name (a text box's name is an
-    // attribute, but only from its first focus on), the nearest in place.
+    // attribute, but only from its first focus on), the nearest in place. A box's control may
+    // take the focus before Qt has made the box's window: it is then in the active window.
     function mirrorOf(control) {
         const root = shadowRoot();
-        const window = root && root.getElementById(control.window);
+        const window = root && (root.getElementById(control.window)
+                                || root.querySelector('.qt-window:not(.inactive)'));
         const mirror = window && window.querySelector('.qt-window-a11y-container');
         if (!mirror)
             return null;
@@ -139,6 +158,7 @@ window.quadrelReader = (() => {
                     focusPending = false;
                 return;
             }
+            focused.window = element.closest('.qt-window').id;
             element.setAttribute('aria-label', focused.name);
             element.setAttribute('aria-description', focused.description);
             if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
@@ -155,14 +175,21 @@ window.quadrelReader = (() => {
         }, delay);
     }
 
-    // A reader says a live region's change a tenth of a second after it, and a focus change at
-    // once: the focus moves once what a box says as it opens has been said. (The game tells of
-    // a box's focused control before the box.)
+    // A reader says a live region's change a tenth of a second or more after it, and a focus
+    // change at once: the focus moves once what a box says as it opens has been said. (The
+    // game tells of a box's focused control before the box.)
+    const heardAfter = 600;
     function focusAfterSaying() {
+        if (loadedAt === Infinity) {
+            focusPending = true;
+            ++focusRound;
+            return;
+        }
         const now = performance.now();
-        const said = sayTimer ? Math.max(now, lastSaid + spacing) + (waiting.length - 1) * paragraphGap
-                              : saidUntil;
-        moveFocusAfter(Math.max(0, said + 300 - settle - now));
+        const said = waiting.length
+            ? Math.max(now, lastSaid + spacing, loadedAt) + (waiting.length - 1) * paragraphGap
+            : saidUntil;
+        moveFocusAfter(Math.max(0, said + heardAfter - settle - now, loadedAt - now));
     }
 
     function focus(control) {
