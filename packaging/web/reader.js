@@ -53,14 +53,16 @@ window.quadrelReader = (() => {
     watch.observe(screen, { childList: true });
 
     // At most two announcements a second: what comes sooner waits, and is said with the next.
-    // Each text is a paragraph of its own, written a moment after the one before, so that a
-    // reader says them apart and in order.
+    // Each text is a paragraph of its own, written a moment after the browser has passed the one
+    // before on to the reader (two frames: it does so as it draws one), so that a reader says
+    // them apart and in order; written in one go, they reach it the other way round.
     const spacing = 500;
     const paragraphGap = 150;
     let lastSaid = -spacing;
     let saidUntil = -spacing;
     let waiting = [];
     let sayTimer = 0;
+    let saying = false;
 
     // A reader takes the page in as it finishes loading, which may be after the first box, and
     // then drops or passes over what it was told meanwhile: what comes before waits for it.
@@ -73,6 +75,13 @@ window.quadrelReader = (() => {
             focusAfterSaying();
     });
 
+    // The page's own end message, as it shows.
+    const ended = document.getElementById('ended');
+    new MutationObserver(() => {
+        if (!ended.hidden)
+            say([ended.querySelector('p').textContent]);
+    }).observe(ended, { attributeFilter: ['hidden'] });
+
     function startSaying() {
         if (sayTimer || !waiting.length || loadedAt === Infinity)
             return;
@@ -82,15 +91,26 @@ window.quadrelReader = (() => {
 
     function sayWaiting() {
         sayTimer = 0;
+        saying = true;
         lastSaid = performance.now();
-        saidUntil = lastSaid + (waiting.length - 1) * paragraphGap;
-        live.replaceChildren();
-        waiting.forEach((text, i) => setTimeout(() => {
-            const paragraph = document.createElement('p');
-            paragraph.textContent = text;
-            live.append(paragraph);
-        }, i * paragraphGap));
+        const texts = waiting;
         waiting = [];
+        live.replaceChildren();
+        const write = i => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = texts[i];
+            live.append(paragraph);
+            if (i + 1 < texts.length) {
+                requestAnimationFrame(() => requestAnimationFrame(
+                    () => setTimeout(() => write(i + 1), paragraphGap)));
+                return;
+            }
+            saying = false;
+            saidUntil = performance.now();
+            if (focusPending)
+                focusAfterSaying();
+        };
+        write(0);
     }
 
     function say(texts) {
@@ -126,20 +146,27 @@ window.quadrelReader = (() => {
     }
 
     // A text box's mirror shows what a reader reads of it: its value (stars for a password box,
-    // whose typed keys a reader does not echo) and its selection.
+    // whose typed keys a reader does not echo) and its selection. Only what differs is set: a
+    // reader (Orca 43) takes a caret move in a box for its focus, and then says nothing of the
+    // focus itself.
     function showText(element, control) {
         if (element.tagName !== 'INPUT' || control.value === undefined)
             return;
-        element.type = control.password ? 'password' : 'text';
+        const type = control.password ? 'password' : 'text';
+        if (element.type !== type)
+            element.type = type;
         if (element.value !== control.value)
             element.value = control.value;
-        element.setSelectionRange(control.selectionStart, control.selectionEnd);
+        if (element.selectionStart !== control.selectionStart
+            || element.selectionEnd !== control.selectionEnd)
+            element.setSelectionRange(control.selectionStart, control.selectionEnd);
     }
 
     // The focus moves in two steps: the mirror is made what a reader is to present (its name,
-    // description, kind and text), and a moment later, once the browser has told the reader of
-    // those changes, it takes the focus; taken at once, a reader says a new description twice,
-    // and calls a box that has just become a password box by its old kind. A later move cancels
+    // description and kind), and a moment later, once the browser has told the reader of those
+    // changes, it takes the focus; taken at once, a reader says a new description twice, and
+    // calls a box that has just become a password box by its old kind. Its text comes with the
+    // focus: a caret moving in a box beforehand is taken by a reader for the focus (above). A later move cancels
     // an earlier one still on its way, as when the letter boxes are typed through quickly.
     const settle = 100;
     let focused = null;
@@ -152,6 +179,8 @@ window.quadrelReader = (() => {
         const round = ++focusRound;
         const current = () => round === focusRound;
         setTimeout(() => {
+            if (saying || waiting.length)
+                return; // taken up again once said
             const element = current() && mirrorOf(focused);
             if (!element) {
                 if (current())
@@ -163,14 +192,15 @@ window.quadrelReader = (() => {
             element.setAttribute('aria-description', focused.description);
             if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
                 element.tabIndex = -1;
-            showText(element, focused);
+            if (element.tagName === 'INPUT' && focused.password !== undefined)
+                element.type = focused.password ? 'password' : 'text';
             setTimeout(() => {
                 if (!current())
                     return;
                 focusPending = false;
-                showText(element, focused);
                 focusedMirror = element;
                 element.focus({ preventScroll: true });
+                showText(element, focused);
             }, settle);
         }, delay);
     }
@@ -181,6 +211,11 @@ window.quadrelReader = (() => {
     const heardAfter = 600;
     function focusAfterSaying() {
         if (loadedAt === Infinity) {
+            focusPending = true;
+            ++focusRound;
+            return;
+        }
+        if (saying) {
             focusPending = true;
             ++focusRound;
             return;
@@ -231,7 +266,7 @@ window.quadrelReader = (() => {
             queueMicrotask(() => mirror.focus({ preventScroll: true }));
         } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
-            moveFocusAfter(0);
+            focusAfterSaying();
         }
     }, true);
 
