@@ -166,8 +166,9 @@ window.quadrelReader = (() => {
     // description and kind), and a moment later, once the browser has told the reader of those
     // changes, it takes the focus; taken at once, a reader says a new description twice, and
     // calls a box that has just become a password box by its old kind. Its text comes with the
-    // focus: a caret moving in a box beforehand is taken by a reader for the focus (above). A later move cancels
-    // an earlier one still on its way, as when the letter boxes are typed through quickly.
+    // focus: a caret moving in a box beforehand is taken by a reader for the focus (above). A
+    // later move cancels an earlier one still on its way, as when the letter boxes are typed
+    // through quickly.
     const settle = 100;
     let focused = null;
     let focusedMirror = null;
