@@ -157,7 +157,8 @@ step="Orca starts"
 hear 20 'Screen reader on\.'
 if [ -n "$browser" ]; then
     # Browsers join the accessibility bus only when told to by their environment.
-    ACCESSIBILITY_ENABLED=1 GNOME_ACCESSIBILITY=1 "$(dirname "$0")/../web/show.py" "$browser" "$page" &
+    ACCESSIBILITY_ENABLED=1 GNOME_ACCESSIBILITY=1 \
+        "$(dirname "$0")/../web/show.py" "$browser" "$page" &
 else
     "$quadrel" &
 fi

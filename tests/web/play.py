@@ -84,8 +84,9 @@ def play(browser, new_game_keys):
     browser.type("wdro")
     browser.key("Return")
     browser.wait_for_text(r"WDRO\s*-\s*IOIO")
+    marks = "WDRO: I O I O. 1 wrong guess."
     reader_finds(browser, "the marks on the focused first box", lambda n: n["focused"]
-                 and n["name"] == "Letter 1" and n["description"] == "WDRO: I O I O. 1 wrong guess.")
+                 and n["name"] == "Letter 1" and n["description"] == marks)
     # The focus is back in the first box; empty boxes are refused.
     browser.key("Return")
     browser.wait_for_text(r"Please enter a FULL four-letter word")
