@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # One game played by keys alone under the real screen reader, Orca, on Xvfb: after each step
 # the test waits for what Orca says, from the `SPEECH OUTPUT:` lines of its debug log, and
-# fails on the first utterance that does not come. Prints the transcript.
+# fails on the first utterance that does not come. Prints the transcript. With --page, the same
+# game is played in the page in a browser (tests/web/show.py), served from the loopback.
 # Usage: screenreader.sh QUADREL
+#        screenreader.sh --page chromium|firefox PAGE_FOLDER
 set -euo pipefail
-quadrel=$1
+browser=
+if [ "$1" = --page ]; then
+    browser=$2 page=$(realpath "$3")
+else
+    quadrel=$1
+fi
 for part in steps x11 hear; do source "$(dirname "$0")/$part.sh"; done
 
 for tool in orca speech-dispatcher /usr/libexec/at-spi-bus-launcher Xvfb xdotool dbus-run-session \
             dbus-send script; do need "$tool" "$tool"; done
+[ -z "$browser" ] || need "${browser/firefox/firefox-esr}" "${browser/firefox/firefox-esr}"
 # Orca will not start beside another Orca of the same user.
 for comm in /proc/[0-9]*/comm; do
     [ -O "$comm" ] && [ "$(cat "$comm" 2>/dev/null)" = orca ] \
@@ -39,7 +47,7 @@ stop() {
 }
 trap stop EXIT
 
-start_xvfb
+start_xvfb ${browser:+1280x1024x24}
 # What a screen reader does first: switch the toolkits' accessibility bridges on.
 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
@@ -147,7 +155,13 @@ say_only() {
 
 step="Orca starts"
 hear 20 'Screen reader on\.'
-"$quadrel" &
+if [ -n "$browser" ]; then
+    # Browsers join the accessibility bus only when told to by their environment.
+    ACCESSIBILITY_ENABLED=1 GNOME_ACCESSIBILITY=1 \
+        "$(dirname "$0")/../web/show.py" "$browser" "$page" &
+else
+    "$quadrel" &
+fi
 game=$!
 
 # What the player does, in xdotool's words, and what Orca must say then. The patterns leave
@@ -156,6 +170,8 @@ game=$!
 # Qt 6.4, whose line edits report an empty text-attribute run at every offset, which Orca 43
 # joins into a run one character short: "Player " (issue 16).
 star='(\*|star)'
+# A browser's password box shows bullets, which a reader says.
+[ -z "$browser" ] || star='(\*|star|•|bullet)'
 step="the first name prompt";   say      ''                              'Player 1' 'Enter the name of Player 1:' 'Player (1)? selected'
 # Orca 48 may echo a Return that closed a window after the next one is up, and then leaves out
 # part of what it says of that one: after a Return the steps wait for what it always says.
@@ -173,7 +189,12 @@ step="the help text";           say      'key ctrl+h'                    'Bob, i
 step="the congratulation";      say      'key Return; sleep 1; type --delay 100 abcd; key Return' 'You Guessed It!.*Congratulations!.*Your time was [0-9]+\.[0-9]{2} seconds\.'
 step="the keep-names question"; say      'key Return; sleep 1; key ctrl+n' 'Use the SAME player names\?'
 step="the next word dialog";   say      'key Return'                    '(Bob, enter a four-letter word:|Secret word)'
-ctrl_x_ends_game act 'key ctrl+x'
+if [ -n "$browser" ]; then
+    step="the page's end";      say      'key ctrl+x'                    'Quadrel has ended\. Thank you for playing\.'
+    ctrl_x_ends_game true
+else
+    ctrl_x_ends_game act 'key ctrl+x'
+fi
 
 # A clock caption is said only inside the congratulation.
 clock=$(utterances | grep -E '[0-9]\.[0-9]{2}' | grep -v 'Your time was') || true

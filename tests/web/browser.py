@@ -287,6 +287,30 @@ class Chromium(Browser):
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def accessible_nodes(self):
+        """The page's accessibility tree, the one a screen reader reads, as a list of nodes
+        in the tree's order: role, name, value and description, whether the node has the focus,
+        and whether it is a live region or inside one."""
+        tree = {node["nodeId"]: node for node in self.send("Accessibility.getFullAXTree")["nodes"]}
+        children = {child for node in tree.values() for child in node.get("childIds", [])}
+        found = []
+
+        def visit(node, live):
+            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            live = live or properties.get("live", "off") != "off"
+            if not node.get("ignored"):
+                found.append({key: (node.get(key) or {}).get("value", "")
+                              for key in ("role", "name", "value", "description")}
+                             | {"focused": bool(properties.get("focused")), "live": live})
+            for child in node.get("childIds", []):
+                if child in tree:
+                    visit(tree[child], live)
+
+        for node_id, node in tree.items():
+            if node_id not in children:
+                visit(node, False)
+        return found
+
 
 class Firefox(Browser):
     """Debian's Firefox ESR, headed, read through WebDriver BiDi."""

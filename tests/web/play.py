@@ -6,6 +6,9 @@ has ended. In Chromium the browser's own shortcuts are tried on the way: Ctrl+H 
 game's help and not the browser's history, and in full screen (the Keyboard Lock API) Ctrl+N
 reaches the game. Firefox has no Keyboard Lock: New Game is taken from the File menu (Alt+F).
 WebKit (Safari's engine) keeps none of the game's keys: Ctrl+N reaches the game as it is.
+In Chromium, the accessibility tree a screen reader reads is looked at on the way: as loaded,
+the first box's prompt has been announced in a live region and the focus is on its text box;
+after the wrong guess, the focus is back on the first letter box, which carries the marks.
 Usage: tests/web/play.py chromium|firefox|webkit PAGE_FOLDER"""
 
 import subprocess
@@ -33,8 +36,19 @@ def history_opened(browser):
     return [t["url"] for t in targets if t["url"].startswith("chrome://history")]
 
 
+def reader_finds(browser, what, check):
+    """In Chromium, waits for a node of the page's accessibility tree that passes check."""
+    if isinstance(browser, Chromium):
+        wait_for(10, lambda: any(check(node) for node in browser.accessible_nodes()),
+                 f"{what} in the accessibility tree")
+
+
 def play(browser, new_game_keys):
     browser.focus()
+    browser.wait_for_title("Player 1")
+    prompt = "Enter the name of Player 1:"
+    reader_finds(browser, "the prompt announced", lambda n: n["live"] and prompt in n["name"])
+    reader_finds(browser, "the name box focused", lambda n: n["focused"] and n["name"] == prompt)
     # The names, from the first box on: typing goes where the focus is.
     for title, name in (("Player 1", "Ann"), ("Player 2", "Bob")):
         browser.wait_for_title(title)
@@ -71,6 +85,9 @@ def play(browser, new_game_keys):
     browser.type("wdro")
     browser.key("Return")
     browser.wait_for_text(r"WDRO\s*-\s*IOIO")
+    marks = "WDRO: I O I O. 1 wrong guess."
+    reader_finds(browser, "the marks on the focused first box", lambda n: n["focused"]
+                 and n["name"] == "Letter 1" and n["description"] == marks)
     # The focus is back in the first box; empty boxes are refused.
     browser.key("Return")
     browser.wait_for_text(r"Please enter a FULL four-letter word")

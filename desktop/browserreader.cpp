@@ -1,0 +1,176 @@
+#include "browserreader.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+val page()
+{
+    return val::global("quadrelReader");
+}
+
+val utf8(const QString &text)
+{
+    return val(text.toStdString());
+}
+
+// What the page says, a text at a time.
+void say(const QStringList &texts)
+{
+    val list = val::array();
+    for (const QString &text : texts)
+        list.call<void>("push", utf8(text));
+    page().call<void>("say", list);
+}
+
+// The control as the page finds Qt's mirror of it (its window's element, its place in the
+// window) and as a reader presents it when it takes the focus. A password box's value is the
+// stars Qt's accessible line edit gives in its place.
+val control(QAccessibleInterface *accessible, QWidget *widget)
+{
+    val found = val::object();
+    const QWindow *window = widget->window()->windowHandle();
+    const QRect rect = accessible->rect();
+    const QPoint at = window ? window->mapFromGlobal(rect.topLeft()) : rect.topLeft();
+    // Asked of a window not yet made, winId() would make it.
+    const WId id = window && window->handle() ? window->winId() : 0;
+    found.set("window", "qt-window-" + std::to_string(id));
+    found.set("x", at.x());
+    found.set("y", at.y());
+    found.set("width", rect.width());
+    found.set("height", rect.height());
+    found.set("name", utf8(accessible->text(QAccessible::Name)));
+    found.set("description", utf8(accessible->text(QAccessible::Description)));
+    QAccessibleTextInterface *text = accessible->textInterface();
+    if (text && accessible->role() == QAccessible::EditableText) {
+        int start = text->cursorPosition();
+        int end = start;
+        if (text->selectionCount() > 0)
+            text->selection(0, &start, &end);
+        found.set("value", utf8(accessible->text(QAccessible::Value)));
+        found.set("selectionStart", start);
+        found.set("selectionEnd", end);
+        found.set("password", bool(accessible->state().passwordEdit));
+    }
+    return found;
+}
+
+// What a box says as it opens: its title, then its visible texts in order (a prompt, a
+// message), as a reader reads a dialog that appears.
+void collectTexts(QAccessibleInterface *accessible, QStringList &texts)
+{
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        if (child->role() == QAccessible::StaticText && !name.isEmpty() && !texts.contains(name))
+            texts << name;
+        collectTexts(child, texts);
+    }
+}
+
+QStringList boxTexts(QAccessibleInterface *box)
+{
+    QStringList texts{ box->text(QAccessible::Name) };
+    collectTexts(box, texts);
+    return texts;
+}
+
+void tellPage(QAccessibleEvent *event);
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+// Qt hands an event on to the next handler, or to its platform's mirror in the page, only
+// while this one is out of the way (desktop/maskededit.cpp passes its stars on the same way;
+// installed later, it comes first, so what reaches this handler is already masked).
+void passOn(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(previousHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellPage);
+}
+
+bool toldOf(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::Focus:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::DialogStart:
+    case QAccessible::ObjectShow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void tellPage(QAccessibleEvent *event)
+{
+    // Qt's mirror is brought up to date first, so that the page finds what it is told of.
+    passOn(event);
+    if (!toldOf(event->type()) || event->child() >= 0 || page().isUndefined())
+        return;
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    QAccessibleInterface *accessible = widget ? event->accessibleInterface() : nullptr;
+    if (!accessible)
+        return;
+    switch (event->type()) {
+    case QAccessible::Focus:
+        if (widget->hasFocus())
+            page().call<void>("focus", control(accessible, widget));
+        break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        if (widget->hasFocus())
+            page().call<void>("update", control(accessible, widget));
+        break;
+    // A control that is not focused is not spoken of, as on the desktop: the clock's name
+    // changes with the time but it never takes the focus.
+    case QAccessible::NameChanged:
+        if (widget->hasFocus())
+            say({ accessible->text(QAccessible::Name) });
+        break;
+    case QAccessible::DescriptionChanged:
+        if (widget->hasFocus())
+            say({ accessible->text(QAccessible::Description) });
+        break;
+    case QAccessible::DialogStart:
+        say(boxTexts(accessible));
+        break;
+    case QAccessible::ObjectShow:
+        if (widget->isWindow() && !qobject_cast<QDialog *>(widget))
+            say({ accessible->text(QAccessible::Name) });
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void BrowserReader::start()
+{
+    previousHandler = QAccessible::installUpdateHandler(tellPage);
+    // Qt's mirror starts from the root object, which the application's exec() would set only
+    // after the first box, which is already up when the page switches the mirror on.
+    QAccessible::setRootObject(qApp);
+}

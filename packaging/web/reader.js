@@ -1,0 +1,301 @@
+// What a screen reader hears of the game in the page. Qt's platform mirrors the widgets into the
+// page as elements beneath each window, once its own "Enable Screen Reader" button is pressed:
+// this page presses it as soon as it appears. Qt does not move the page's focus with its own,
+// nor announce anything; the game (desktop/browserreader.cpp) tells this script what it tells a
+// reader on the desktop, and the script moves the focus to the mirror of the focused control
+// and says the rest through a live region.
+'use strict';
+
+// The game calls it as a property of the page's global object.
+window.quadrelReader = (() => {
+    const screen = document.getElementById('screen');
+
+    // The page is an application, played by keys: a reader passes every key on to it (its focus
+    // mode) rather than reading the page aloud as it loads and taking letters for its own
+    // commands.
+    document.body.setAttribute('role', 'application');
+    document.body.setAttribute('aria-label', document.title);
+
+    // Read by screen readers, not shown.
+    const live = document.createElement('div');
+    live.setAttribute('aria-live', 'polite');
+    live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;'
+        + 'clip-path:inset(50%);white-space:pre-line';
+    document.body.append(live);
+
+    function shadowRoot() {
+        const host = screen.firstElementChild;
+        return host && host.shadowRoot;
+    }
+
+    // Before the mirror is on, the only buttons among the windows' mirrored elements are Qt's
+    // switches for it, one a window, each taken away when one is pressed. The first window's
+    // has lost its handler by the time it is seen (the switch of a later window works): one
+    // that stays after its press does nothing, and goes. The mirror is on once it holds
+    // anything else.
+    function pressSwitches(root) {
+        for (const button of root.querySelectorAll('.qt-window-a11y-container > button')) {
+            button.click();
+            button.remove();
+        }
+        return root.querySelector('.qt-window-a11y-container > :not(button)') !== null;
+    }
+
+    const watch = new MutationObserver(() => {
+        const root = shadowRoot();
+        if (!root)
+            return;
+        if (pressSwitches(root))
+            watch.disconnect();
+        else
+            watch.observe(root, { childList: true, subtree: true });
+    });
+    watch.observe(screen, { childList: true });
+
+    // At most two announcements a second: what comes sooner waits, and is said with the next.
+    // Each text is a paragraph of its own, written a moment after the browser has passed the one
+    // before on to the reader (two frames: it does so as it draws one), so that a reader says
+    // them apart and in order; written in one go, they reach it the other way round.
+    const spacing = 500;
+    const paragraphGap = 150;
+    let lastSaid = -spacing;
+    let saidUntil = -spacing;
+    let waiting = [];
+    let sayTimer = 0;
+    let saying = false;
+
+    // A reader takes the page in as it finishes loading, which may be after the first box, and
+    // then drops or passes over what it was told meanwhile: what comes before waits for it.
+    const readerSettles = 300;
+    let loadedAt = document.readyState === 'complete' ? 0 : Infinity;
+    window.addEventListener('load', () => {
+        loadedAt = performance.now() + readerSettles;
+        startSaying();
+        if (focusPending)
+            focusAfterSaying();
+    });
+
+    // The page's own end message, as it shows.
+    const ended = document.getElementById('ended');
+    new MutationObserver(() => {
+        if (!ended.hidden)
+            say([ended.querySelector('p').textContent]);
+    }).observe(ended, { attributeFilter: ['hidden'] });
+
+    function startSaying() {
+        if (sayTimer || !waiting.length || loadedAt === Infinity)
+            return;
+        const now = performance.now();
+        sayTimer = setTimeout(sayWaiting, Math.max(0, lastSaid + spacing - now, loadedAt - now));
+    }
+
+    function sayWaiting() {
+        sayTimer = 0;
+        saying = true;
+        lastSaid = performance.now();
+        const texts = waiting;
+        waiting = [];
+        live.replaceChildren();
+        const write = i => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = texts[i];
+            live.append(paragraph);
+            if (i + 1 < texts.length) {
+                requestAnimationFrame(() => requestAnimationFrame(
+                    () => setTimeout(() => write(i + 1), paragraphGap)));
+                return;
+            }
+            saying = false;
+            saidUntil = performance.now();
+            if (focusPending)
+                focusAfterSaying();
+        };
+        write(0);
+    }
+
+    function say(texts) {
+        waiting.push(...texts.filter(text => text));
+        if (!waiting.length)
+            return;
+        startSaying();
+        if (focusPending)
+            focusAfterSaying();
+    }
+
+    // Qt's mirror of a control: in its window's mirror, among the text boxes for a text box and
+    // the other elements otherwise, the element of its name (a text box's name is an
+    // attribute, but only from its first focus on), the nearest in place. A box's control may
+    // take the focus before Qt has made the box's window: it is then in the active window.
+    function mirrorOf(control) {
+        const root = shadowRoot();
+        const window = root && (root.getElementById(control.window)
+                                || root.querySelector('.qt-window:not(.inactive)'));
+        const mirror = window && window.querySelector('.qt-window-a11y-container');
+        if (!mirror)
+            return null;
+        const textBox = control.value !== undefined;
+        const elements = [...mirror.children].filter(e => (e.tagName === 'INPUT') === textBox);
+        const named = elements.filter(e => (textBox ? e.getAttribute('name') : e.textContent)
+                                           === control.name);
+        const distance = e => Math.abs(parseFloat(e.style.left) - control.x)
+            + Math.abs(parseFloat(e.style.top) - control.y)
+            + Math.abs(parseFloat(e.style.width) - control.width)
+            + Math.abs(parseFloat(e.style.height) - control.height);
+        const nearest = (best, e) => (!best || distance(e) < distance(best) ? e : best);
+        return (named.length ? named : elements).reduce(nearest, null);
+    }
+
+    // A text box's mirror shows what a reader reads of it: its value (stars for a password box,
+    // whose typed keys a reader does not echo) and its selection. Only what differs is set: a
+    // reader (Orca 43) takes a caret move in a box for its focus, and then says nothing of the
+    // focus itself.
+    function showText(element, control) {
+        if (element.tagName !== 'INPUT' || control.value === undefined)
+            return;
+        const type = control.password ? 'password' : 'text';
+        if (element.type !== type)
+            element.type = type;
+        if (element.value !== control.value)
+            element.value = control.value;
+        if (element.selectionStart !== control.selectionStart
+            || element.selectionEnd !== control.selectionEnd)
+            element.setSelectionRange(control.selectionStart, control.selectionEnd);
+    }
+
+    // The focus moves in two steps: the mirror is made what a reader is to present (its name,
+    // description and kind), and a moment later, once the browser has told the reader of those
+    // changes, it takes the focus; taken at once, a reader says a new description twice, and
+    // calls a box that has just become a password box by its old kind. Its text comes with the
+    // focus: a caret moving in a box beforehand is taken by a reader for the focus (above). A
+    // later move cancels an earlier one still on its way, as when the letter boxes are typed
+    // through quickly.
+    const settle = 100;
+    let focused = null;
+    let focusedMirror = null;
+    let focusPending = false;
+    let focusRound = 0;
+
+    function moveFocusAfter(delay) {
+        focusPending = true;
+        const round = ++focusRound;
+        const current = () => round === focusRound;
+        setTimeout(() => {
+            if (saying || waiting.length)
+                return; // taken up again once said
+            const element = current() && mirrorOf(focused);
+            if (!element) {
+                if (current())
+                    focusPending = false;
+                return;
+            }
+            focused.window = element.closest('.qt-window').id;
+            element.setAttribute('aria-label', focused.name);
+            element.setAttribute('aria-description', focused.description);
+            if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
+                element.tabIndex = -1;
+            if (element.tagName === 'INPUT' && focused.password !== undefined)
+                element.type = focused.password ? 'password' : 'text';
+            setTimeout(() => {
+                if (!current())
+                    return;
+                focusPending = false;
+                focusedMirror = element;
+                element.focus({ preventScroll: true });
+                showText(element, focused);
+            }, settle);
+        }, delay);
+    }
+
+    // A reader says a live region's change a tenth of a second or more after it, and a focus
+    // change at once: the focus moves once what a box says as it opens has been said. (The
+    // game tells of a box's focused control before the box.)
+    const heardAfter = 600;
+    function focusAfterSaying() {
+        if (loadedAt === Infinity) {
+            focusPending = true;
+            ++focusRound;
+            return;
+        }
+        if (saying) {
+            focusPending = true;
+            ++focusRound;
+            return;
+        }
+        const now = performance.now();
+        const said = waiting.length
+            ? Math.max(now, lastSaid + spacing, loadedAt) + (waiting.length - 1) * paragraphGap
+            : saidUntil;
+        moveFocusAfter(Math.max(0, said + heardAfter - settle - now, loadedAt - now));
+    }
+
+    function focus(control) {
+        focused = control;
+        focusAfterSaying();
+    }
+
+    function update(control) {
+        focused = control;
+        if (focusPending)
+            return;
+        const element = mirrorOf(control);
+        if (element)
+            showText(element, control);
+    }
+
+    // Qt gives its own text field (outside the windows) the focus as text is typed, and its
+    // window's canvas as it shows or activates the window; the page passes the field's focus on
+    // to the window (page.js). The mirror of the focused control takes it back: from the field
+    // as soon as Qt is done, before a reader hears of an unnamed text box, and from the canvas a
+    // moment later, presented anew. The mirrors' own focus stays where it is put.
+    // A mirror in the active window, shown (the others' would refuse the focus, and the text
+    // typed meanwhile would be lost).
+    function canTakeFocus(mirror) {
+        const frame = mirror && mirror.isConnected && mirror.closest('.qt-window');
+        return frame && !frame.classList.contains('inactive') && frame.id === focused.window
+            && frame.getClientRects().length > 0;
+    }
+
+    window.addEventListener('focusin', event => {
+        const target = event.composedPath()[0];
+        if (inMirror(event)) {
+            event.stopImmediatePropagation();
+        } else if (target.tagName === 'INPUT' && target.getRootNode() === document
+                   && !focusPending && canTakeFocus(focusedMirror)) {
+            event.stopImmediatePropagation();
+            // Not from inside Qt's own call, which the focus events of the move would reenter.
+            const mirror = focusedMirror;
+            queueMicrotask(() => mirror.focus({ preventScroll: true }));
+        } else if (target.tagName === 'CANVAS' && focused && !focusPending
+                   && target.closest('.qt-window')?.id === focused.window) {
+            focusAfterSaying();
+        }
+    }, true);
+
+    // Keys reach the game through its window all the same (the mirrors are inside it), but what
+    // the browser would type into a mirror, or copy or paste there, is the game's: a mirror's
+    // own input would replace the control's whole text (Qt's platform sets it from the
+    // mirror), and the clipboard's events go to the window, where Qt takes them.
+    function inMirror(event) {
+        const target = event.composedPath()[0];
+        return target.closest && target.closest('.qt-window-a11y-container');
+    }
+
+    window.addEventListener('input', event => {
+        if (inMirror(event))
+            event.stopImmediatePropagation();
+    }, true);
+
+    for (const type of ['copy', 'cut', 'paste']) {
+        window.addEventListener(type, event => {
+            const mirror = inMirror(event);
+            if (!mirror)
+                return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            mirror.closest('.qt-window').querySelector('canvas').dispatchEvent(
+                new ClipboardEvent(type, { clipboardData: event.clipboardData }));
+        }, true);
+    }
+
+    return { focus, update, say };
+})();
