@@ -1,5 +1,7 @@
 #include "browser.h"
 
+#include "browserkeyboard.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 
@@ -9,4 +11,6 @@ void Browser::prepare()
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+
+    BrowserKeyboard::tellPage();
 }
