@@ -6,9 +6,11 @@
 'use strict';
 
 // The game's windows need a screen this big in CSS pixels, frames and a margin included: the
-// About box is the widest (508), the board the tallest (552). A smaller screen sees the whole
-// game scaled down; Qt reads the scale as it starts, so turning the device later keeps it.
-const gameSize = { width: 516, height: 560 };
+// word entry box is the widest that keeps its size (498; the message boxes narrow to fit), the
+// board the tallest (552). A smaller screen sees the whole game scaled down, on a phone by 0.76,
+// where the letter boxes' 24 CSS px apart meet the target spacing of WCAG 2.2's 2.5.8. Qt reads
+// the scale as it starts, so turning the device later keeps it.
+const gameSize = { width: 512, height: 560 };
 const gameScale = Math.min(1, Math.floor(100 * Math.min(innerWidth / gameSize.width,
                                                         innerHeight / gameSize.height)) / 100);
 
