@@ -1,23 +1,22 @@
 #include "browserkeyboard.h"
 
+#include <QEvent>
 #include <QGuiApplication>
-#include <QInputMethodQueryEvent>
-#include <QWidget>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <emscripten/val.h>
 
 namespace {
 
+// The game's text boxes are line edits; a password box (the word's) hides its text, and so must
+// the on-screen keyboard.
 const char *boxKind(QObject *focus)
 {
-    if (!focus)
+    const auto *edit = qobject_cast<QLineEdit *>(focus);
+    if (!edit || edit->isReadOnly())
         return "none";
-    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
-    QCoreApplication::sendEvent(focus, &query);
-    if (!query.value(Qt::ImEnabled).toBool())
-        return "none";
-    // A password box (the word's) hides its text; so must the on-screen keyboard.
-    return query.value(Qt::ImHints).toInt() & Qt::ImhHiddenText ? "password" : "text";
+    return edit->echoMode() == QLineEdit::Normal ? "text" : "password";
 }
 
 void tell(QObject *focus)
@@ -39,9 +38,41 @@ void tell(QObject *focus)
             val::global("CustomEvent").new_(val("quadreltextbox"), options));
 }
 
+// The focus settles in steps: a window shown is activated after the focus was set in it,
+// and the window hidden next may report its own. The page hears of each step, and of where the
+// focus is once they are done.
+void tellNowAndSettled()
+{
+    tell(QGuiApplication::focusObject());
+    QTimer::singleShot(0, qGuiApp, [] { tell(QGuiApplication::focusObject()); });
+}
+
+// Not every step is signalled as a change of the focus object: a window shown again gets the
+// focus back into its box with no such signal. Every focus event and activation is.
+class FocusWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            tellNowAndSettled();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void BrowserKeyboard::tellPage()
 {
-    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, tell);
+    static FocusWatch watch;
+    qGuiApp->installEventFilter(&watch);
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, tellNowAndSettled);
 }
