@@ -83,7 +83,8 @@ def play(browser, size):
     screen = Screen(browser)
 
     def step(pattern, box):
-        browser.wait_for_text(pattern.replace(" ", r"\s+"))  # lines break where they fit
+        # Lines break where they fit, after a hyphen too.
+        browser.wait_for_text(pattern.replace(" ", r"\s+").replace("-", r"-\s*"))
         screen.check()
         keyboard(browser, box)
 
@@ -131,9 +132,14 @@ def play(browser, size):
     keyboard(browser, None)
     browser.tap(browser.wait_for_word("Try!"))
     step(r"WDRO\s*-\s*IOIO", "text")
-    browser.tap(browser.wait_for_word("Try!"))
+    # Try! tapped with the boxes empty takes the focus; a tap gives it back to the first box,
+    # on the row of Try!, 148 of the board's pixels left of its middle.
+    try_button = browser.wait_for_word("Try!")
+    browser.tap(try_button)
     step(r"Please enter a FULL four-letter word", None)
     browser.tap(browser.wait_for_word("OK"))
+    keyboard(browser, None)
+    browser.tap((try_button[0] - 148 * browser.evaluate("gameScale"), try_button[1]))
     keyboard(browser, "text")
 
     # The win, then New Game from the File menu, keeping the names: the roles swap.
