@@ -1,5 +1,6 @@
 #include "browser.h"
 
+#include "browserkeyboard.h"
 #include "browserreader.h"
 
 #include <QDirIterator>
@@ -12,4 +13,5 @@ void Browser::prepare()
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
     BrowserReader::start();
+    BrowserKeyboard::tellPage();
 }

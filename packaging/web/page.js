@@ -37,30 +37,43 @@ if (document.fullscreenEnabled && navigator.keyboard && navigator.keyboard.lock)
             await document.documentElement.requestFullscreen();
             await navigator.keyboard.lock();
         }
-        // Pressing the button took the keyboard from the game: the active window gets it back.
-        const canvas = activeWindowCanvas();
-        if (canvas)
-            canvas.focus();
+        // Pressing the button took the keyboard from the game: the game gets it back.
+        passFocus();
     });
     document.addEventListener('fullscreenchange', () => {
         fullscreen.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
 }
 
-// Qt would take typed text through a hidden text field of the page. A key that reaches the game
-// that way cannot wait for a box it opens (Enter in the word box, and the box closes at once);
+// Qt would take typed text through a hidden text field of the page, which it focuses at every
+// move of the game's focus and at every key a text box takes. A key that reaches the game that
+// way cannot wait for a box it opens (Enter in the word box, and the box closes at once);
 // through the game's window it can, and it carries its text all the same. The field is passed
-// over for the active window.
+// over for the active window; on a touch screen, while a text box of the game has the focus,
+// for the page's own field that brings up the on-screen keyboard (touch.js).
 function activeWindowCanvas() {
     const host = screen.firstElementChild;
     return host && host.shadowRoot
         && host.shadowRoot.querySelector('.qt-window:not(.inactive) canvas');
 }
 
+function passFocus() {
+    const target = onScreenKeyboard.wanted() ? onScreenKeyboard.field : activeWindowCanvas();
+    if (target)
+        target.focus();
+}
+
 window.addEventListener('focusin', event => {
-    const canvas = event.composedPath()[0].tagName === 'INPUT' && activeWindowCanvas();
-    if (canvas)
-        canvas.focus();
+    const target = event.composedPath()[0];
+    if (target.tagName === 'INPUT' && target !== onScreenKeyboard.field) {
+        // Qt's field. From now on it passes the focus on without taking it, which would end
+        // the on-screen keyboard's composition half-way.
+        target.focus = passFocus;
+        passFocus();
+    } else if (target.tagName === 'CANVAS' && onScreenKeyboard.wanted()) {
+        // A tap on a window whose text box keeps the game's focus.
+        passFocus();
+    }
 }, true);
 
 function showEnd() {
@@ -145,6 +158,7 @@ async function start() {
             qt: {
                 entryFunction: window.quadrel_entry,
                 containerElements: [screen],
+                environment: gameScale < 1 ? { QT_SCALE_FACTOR: String(gameScale) } : {},
                 // The game brings its own faces and asks for none of the computer's.
                 localFonts: { familiesCollection: 'NoFontFamilies' },
                 onLoaded: () => {

@@ -175,6 +175,11 @@ window.quadrelReader = (() => {
     let focusPending = false;
     let focusRound = 0;
 
+    // On a touch screen the on-screen keyboard's field (touch.js) holds the focus while a text
+    // box of the game has it; the mirror is still made ready for a reader, but leaves it there.
+    const keyboardHasFocus = () =>
+        typeof onScreenKeyboard !== 'undefined' && onScreenKeyboard.wanted();
+
     function moveFocusAfter(delay) {
         focusPending = true;
         const round = ++focusRound;
@@ -200,7 +205,8 @@ window.quadrelReader = (() => {
                     return;
                 focusPending = false;
                 focusedMirror = element;
-                element.focus({ preventScroll: true });
+                if (!keyboardHasFocus())
+                    element.focus({ preventScroll: true });
                 showText(element, focused);
             }, settle);
         }, delay);
@@ -260,7 +266,7 @@ window.quadrelReader = (() => {
         if (inMirror(event)) {
             event.stopImmediatePropagation();
         } else if (target.tagName === 'INPUT' && target.getRootNode() === document
-                   && !focusPending && canTakeFocus(focusedMirror)) {
+                   && !focusPending && !keyboardHasFocus() && canTakeFocus(focusedMirror)) {
             event.stopImmediatePropagation();
             // Not from inside Qt's own call, which the focus events of the move would reenter.
             const mirror = focusedMirror;

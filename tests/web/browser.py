@@ -1,11 +1,14 @@
 """A real browser on a private X display, showing the page from a local server: keys go in as
 X key events (xdotool), as a player's keyboard sends them, so that the browser's own shortcuts
-act on them first; what the page shows is read through the browser's remote protocol (the
-windows Qt puts into the page) and from the screen (tesseract reads the text Qt draws).
-Chromium, Firefox ESR and WebKit (Safari's engine, in WebKitGTK's MiniBrowser) take part.
+act on them first; Chromium can also be a phone or a tablet (its mobile emulation), where taps
+go in as touch events and text as an on-screen keyboard sends it. What the page shows is read
+through the browser's remote protocol (the windows Qt puts into the page) and from the screen
+(tesseract reads the text Qt draws, and finds a word's place for a tap). Chromium, Firefox ESR
+and WebKit (Safari's engine, in WebKitGTK's MiniBrowser) take part.
 Run under tools/hermetic, which gives HOME, the XDG folders and TMPDIR to a scratch folder and
 stops whatever is left when the test ends."""
 
+import base64
 import functools
 import gzip
 import http.server
@@ -89,6 +92,12 @@ class Server:
                 for start in range(0, len(body), 8192):
                     self.wfile.write(body[start:start + 8192])
                     time.sleep(0.01)
+
+            def handle(self):
+                try:
+                    super().handle()
+                except ConnectionError:
+                    pass  # the browser went on before the file was sent (a reload)
 
         handler = functools.partial(Handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
@@ -208,7 +217,8 @@ class Browser:
                             const name = w.querySelector('.window-name');
                             return {{ title: name ? name.textContent : '', frameless:
                                      !w.classList.contains('has-title'),
-                                     x: r.x, y: r.y, width: r.width, height: r.height }}; }})""")
+                                     x: r.x, y: r.y, width: r.width, height: r.height,
+                                     z: Number(getComputedStyle(w).zIndex) || 0 }}; }})""")
 
     def titles(self):
         return [window["title"] for window in self.qt_windows()]
@@ -221,31 +231,76 @@ class Browser:
         return self.evaluate("[window.screenX + (window.outerWidth - window.innerWidth) / 2,"
                              " window.screenY + window.outerHeight - window.innerHeight]")
 
-    def text(self):
-        """What Qt's windows show, read by tesseract from a grab three times their size."""
-        windows = self.qt_windows()
-        if not windows:
-            return ""
+    grab_scale = 3
+
+    def grab(self, x, y, width, height, path):
+        """A picture of the page's rectangle, grab_scale times its size, from the screen."""
         left, top = self.page_origin()
+        subprocess.run(["import", "-window", "root", "-crop",
+                        f"{int(width)}x{int(height)}+{int(left + x)}+{int(top + y)}",
+                        "+repage", "-resize", "300%", path], check=True)
+
+    def grab_windows(self, windows=None):
+        """Grabs Qt's windows (or those given); says where the grab lies in the page."""
+        windows = windows or self.qt_windows()
+        if not windows:
+            return None
         x0 = min(w["x"] for w in windows)
         y0 = min(w["y"] for w in windows)
         x1 = max(w["x"] + w["width"] for w in windows)
         y1 = max(w["y"] + w["height"] for w in windows)
+        self.grab(x0, y0, x1 - x0, y1 - y0, os.path.join(self.scratch, "screen.png"))
+        return x0, y0
+
+    def readings(self, layout):
+        """tesseract's readings of the last grab as it is, then three times the grab's size in
+        black and white, where a picture, a shade or a button's light frame no longer hides the
+        text; each with the grab's scale."""
         grab = os.path.join(self.scratch, "screen.png")
-        subprocess.run(["import", "-window", "root", "-crop",
-                        f"{int(x1 - x0)}x{int(y1 - y0)}+{int(left + x0)}+{int(top + y0)}",
-                        "+repage", "-resize", "300%", grab], check=True)
-        return subprocess.run(["tesseract", grab, "-", "--psm", "3"], capture_output=True,
+        yield self.tesseract(grab, layout), self.grab_scale
+        subprocess.run(["convert", grab, "-resize", f"{300 / self.grab_scale:.0f}%",
+                        "-colorspace", "gray", "-threshold", "35%", grab], check=True)
+        yield self.tesseract(grab, layout), 3
+
+    @staticmethod
+    def tesseract(picture, layout):
+        return subprocess.run(["tesseract", picture, "-", *layout], capture_output=True,
                               text=True, check=True).stdout
 
+    def text(self):
+        """What Qt's windows show, as tesseract first reads it."""
+        return next(self.readings(("--psm", "3")))[0] if self.grab_windows() else ""
+
+    def where(self, word):
+        """The middle of WORD on the topmost of Qt's windows, in the page, read as a word alone
+        (psm 11)."""
+        windows = self.qt_windows()
+        corner = windows and self.grab_windows([max(windows, key=lambda w: w["z"])])
+        if not corner:
+            return None
+        for table, scale in self.readings(("--psm", "11", "tsv")):
+            for row in table.splitlines():
+                cells = row.split("\t")
+                if len(cells) == 12 and cells[11].strip() == word:
+                    left, top, width, height = map(int, cells[6:10])
+                    return (corner[0] + (left + width / 2) / scale,
+                            corner[1] + (top + height / 2) / scale)
+        return None
+
+    def wait_for_word(self, word, seconds=20):
+        return wait_for(seconds, lambda: self.where(word), f"the word '{word}' on the screen")
+
     def wait_for_text(self, pattern, seconds=20):
-        found = []
+        found = [""]
 
         def shown():
-            text = self.text()
-            match = re.search(pattern, text)
-            found[:] = [text]
-            return match
+            if not self.grab_windows():
+                return None
+            for text, _ in self.readings(("--psm", "3")):
+                found[:] = [text]
+                if re.search(pattern, text):
+                    return True
+            return None
 
         try:
             return wait_for(seconds, shown, f"'{pattern}' on the screen")
@@ -279,6 +334,59 @@ class Chromium(Browser):
 
     def send(self, method, **params):
         return self._call({"method": method, "params": params})
+
+    # A phone or a tablet: the page at its size, a touch screen, and its on-screen keyboard.
+    emulated_scale = None
+
+    def emulate(self, width, height, scale):
+        """Shows the page again as a touch device WIDTH x HEIGHT CSS pixels big draws it, with
+        SCALE device pixels to the CSS pixel."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=True)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.emulated_scale = scale
+        self.grab_scale = max(scale, 2)
+        self.send("Page.reload")
+
+    def grab(self, x, y, width, height, path):
+        if not self.emulated_scale:
+            return super().grab(x, y, width, height, path)
+        # The emulated page is drawn to the screen shrunk; the renderer draws it as the device
+        # does, and at twice the size at least for tesseract.
+        shot = self.send("Page.captureScreenshot", format="png", clip={
+            "x": x, "y": y, "width": width, "height": height,
+            "scale": self.grab_scale / self.emulated_scale})
+        with open(path, "wb") as picture:
+            picture.write(base64.b64decode(shot["data"]))
+
+    def tap(self, point):
+        x, y = point
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(0.15)
+
+    def commit(self, text):
+        """TEXT as an on-screen keyboard commits a tapped key, a suggestion or a paste."""
+        self.send("Input.insertText", text=text)
+        time.sleep(0.15)
+
+    def compose(self, text):
+        """TEXT built up as a composition, character by character, then committed."""
+        for end in range(1, len(text) + 1):
+            self.send("Input.imeSetComposition", text=text[:end], selectionStart=end,
+                      selectionEnd=end)
+            time.sleep(0.1)
+        self.commit(text)
+
+    def soft_key(self, key):
+        """Enter or Backspace as an on-screen keyboard sends them: named, with no key code of a
+        hardware keyboard's."""
+        code = {"Enter": 13, "Backspace": 8}[key]
+        text = {"Enter": "\r"}.get(key, "")
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", key=key,
+                  windowsVirtualKeyCode=code, text=text)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, windowsVirtualKeyCode=code)
+        time.sleep(0.15)
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
