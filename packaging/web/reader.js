@@ -41,23 +41,35 @@ window.quadrelReader = (() => {
         return root.querySelector('.qt-window-a11y-container > :not(button)') !== null;
     }
 
+    // A window's canvas holds the page's focus as Qt shows or activates the window, and while
+    // the box's texts are said, before the mirror of its control takes it. As an application, a
+    // reader stays in its focus mode there: on a plain canvas Orca reads the whole page aloud in
+    // its browse mode whenever Chromium reports the page loaded again (it does so as a reader
+    // starts to use it), and takes the keys typed meanwhile for its own commands.
+    function markCanvases(root) {
+        for (const canvas of root.querySelectorAll('canvas:not([role])'))
+            canvas.setAttribute('role', 'application');
+    }
+
+    let mirrorOn = false;
     const watch = new MutationObserver(() => {
         const root = shadowRoot();
         if (!root)
             return;
-        if (pressSwitches(root))
-            watch.disconnect();
-        else
-            watch.observe(root, { childList: true, subtree: true });
+        markCanvases(root);
+        mirrorOn = mirrorOn || pressSwitches(root);
+        watch.observe(root, { childList: true, subtree: true });
     });
     watch.observe(screen, { childList: true });
 
     // At most two announcements a second: what comes sooner waits, and is said with the next.
     // Each text is a paragraph of its own, written a moment after the browser has passed the one
     // before on to the reader (two frames: it does so as it draws one), so that a reader says
-    // them apart and in order; written in one go, they reach it the other way round.
+    // them apart and in order; written in one go, they reach it the other way round. A busy
+    // browser passes on what it was told in the meantime together (Chromium as the page has just
+    // loaded), and Orca then says one a tenth of a second after the other.
     const spacing = 500;
-    const paragraphGap = 150;
+    const paragraphGap = 300;
     let lastSaid = -spacing;
     let saidUntil = -spacing;
     let waiting = [];
@@ -66,7 +78,8 @@ window.quadrelReader = (() => {
 
     // A reader takes the page in as it finishes loading, which may be after the first box, and
     // then drops or passes over what it was told meanwhile: what comes before waits for it.
-    const readerSettles = 300;
+    // Orca says the loading's end up to a second later, behind the events of the page's load.
+    const readerSettles = 1000;
     let loadedAt = document.readyState === 'complete' ? 0 : Infinity;
     window.addEventListener('load', () => {
         loadedAt = performance.now() + readerSettles;
@@ -212,10 +225,10 @@ window.quadrelReader = (() => {
         }, delay);
     }
 
-    // A reader says a live region's change a tenth of a second or more after it, and a focus
-    // change at once: the focus moves once what a box says as it opens has been said. (The
-    // game tells of a box's focused control before the box.)
-    const heardAfter = 600;
+    // A reader says a live region's change a tenth of a second or more after it, later while it
+    // is busy, and a focus change at once: the focus moves once what a box says as it opens has
+    // been said. (The game tells of a box's focused control before the box.)
+    const heardAfter = 900;
     function focusAfterSaying() {
         if (loadedAt === Infinity) {
             focusPending = true;
@@ -250,9 +263,9 @@ window.quadrelReader = (() => {
 
     // Qt gives its own text field (outside the windows) the focus as text is typed, and its
     // window's canvas as it shows or activates the window; the page passes the field's focus on
-    // to the window (page.js). The mirror of the focused control takes it back: from the field
-    // as soon as Qt is done, before a reader hears of an unnamed text box, and from the canvas a
-    // moment later, presented anew. The mirrors' own focus stays where it is put.
+    // (page.js), here to the mirror of the focused control as soon as Qt is done, before a
+    // reader hears of an unnamed text box, or of the canvas, where it would echo a password's
+    // keys.
     // A mirror in the active window, shown (the others' would refuse the focus, and the text
     // typed meanwhile would be lost).
     function canTakeFocus(mirror) {
@@ -261,18 +274,27 @@ window.quadrelReader = (() => {
             && frame.getClientRects().length > 0;
     }
 
+    // While the focus is on its way to the mirror of a control that has just taken Qt's, the
+    // mirror before keeps it if it can, as when the letter boxes are typed through.
+    function takeFocus() {
+        if (!canTakeFocus(focusedMirror))
+            return false;
+        if (focusPending)
+            return shadowRoot().activeElement === focusedMirror;
+        // Not from inside Qt's own call, which the focus events of the move would reenter.
+        const mirror = focusedMirror;
+        queueMicrotask(() => mirror.focus({ preventScroll: true }));
+        return true;
+    }
+
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
             event.stopImmediatePropagation();
-        } else if (target.tagName === 'INPUT' && target.getRootNode() === document
-                   && !focusPending && !keyboardHasFocus() && canTakeFocus(focusedMirror)) {
-            event.stopImmediatePropagation();
-            // Not from inside Qt's own call, which the focus events of the move would reenter.
-            const mirror = focusedMirror;
-            queueMicrotask(() => mirror.focus({ preventScroll: true }));
         } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
+            // Presented anew a moment later: the canvas took it as Qt showed or activated the
+            // window.
             focusAfterSaying();
         }
     }, true);
@@ -303,5 +325,5 @@ window.quadrelReader = (() => {
         }, true);
     }
 
-    return { focus, update, say };
+    return { focus, update, say, takeFocus };
 })();
