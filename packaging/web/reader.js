@@ -3,7 +3,7 @@
 // this page presses it as soon as it appears. Qt does not move the page's focus with its own,
 // nor announce anything; the game (desktop/browserreader.cpp) tells this script what it tells a
 // reader on the desktop, and the script moves the focus to the mirror of the focused control
-// and says the rest through a live region.
+// and says the rest through live regions.
 'use strict';
 
 // The game calls it as a property of the page's global object.
@@ -16,11 +16,19 @@ window.quadrelReader = (() => {
     document.body.setAttribute('role', 'application');
     document.body.setAttribute('aria-label', document.title);
 
-    // Read by screen readers, not shown.
+    // Read by screen readers, not shown: live regions, each text in the next one round, so that
+    // a reader that takes several in at once hears each (Orca passes over a change of a region
+    // for a later one of the same, and Firefox tells it of those together as the page loads).
     const live = document.createElement('div');
-    live.setAttribute('aria-live', 'polite');
     live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;'
         + 'clip-path:inset(50%);white-space:pre-line';
+    const regions = Array.from({ length: 4 }, () => {
+        const region = document.createElement('div');
+        region.setAttribute('aria-live', 'polite');
+        return region;
+    });
+    let nextRegion = 0;
+    live.append(...regions);
     document.body.append(live);
 
     function shadowRoot() {
@@ -108,11 +116,11 @@ window.quadrelReader = (() => {
         lastSaid = performance.now();
         const texts = waiting;
         waiting = [];
-        live.replaceChildren();
         const write = i => {
             const paragraph = document.createElement('p');
             paragraph.textContent = texts[i];
-            live.append(paragraph);
+            regions[nextRegion].replaceChildren(paragraph);
+            nextRegion = (nextRegion + 1) % regions.length;
             if (i + 1 < texts.length) {
                 requestAnimationFrame(() => requestAnimationFrame(
                     () => setTimeout(() => write(i + 1), paragraphGap)));
