@@ -20,8 +20,7 @@ def main():
     server = Server(sys.argv[2])
     browser = None
     try:
-        browser = kind(server.url)
-        browser.focus()
+        browser = kind(server.url, focus=True)
         if kind is Chromium:
             # While the game still loads, so that a reader has said all of it before the first box.
             shown = "document.getElementById('fullscreen')?.hidden === false"
