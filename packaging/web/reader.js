@@ -15,6 +15,12 @@ window.quadrelReader = (() => {
     // commands.
     document.body.setAttribute('role', 'application');
     document.body.setAttribute('aria-label', document.title);
+    // The application holds the focus as the page loads, before Qt's first window takes it. As
+    // it finishes loading, Orca reads a page aloud from where its focus is, unless that is a
+    // control of its focus mode, as an application is; and a text box focused while it reads
+    // leaves it in its browse mode, taking the keys typed there for its own commands.
+    document.body.tabIndex = -1;
+    document.body.focus({ preventScroll: true });
 
     // Read by screen readers, not shown: live regions, each text in the next one round, so that
     // a reader that takes several in at once hears each (Orca passes over a change of a region
@@ -86,8 +92,9 @@ window.quadrelReader = (() => {
 
     // A reader takes the page in as it finishes loading, which may be after the first box, and
     // then drops or passes over what it was told meanwhile: what comes before waits for it.
-    // Orca says the loading's end up to a second later, behind the events of the page's load.
-    const readerSettles = 1000;
+    // Orca says the loading's end a second or two later on a busy machine, behind the events of
+    // the page's load, and would say a box's texts after the focus that follows them.
+    const readerSettles = 2000;
     let loadedAt = document.readyState === 'complete' ? 0 : Infinity;
     window.addEventListener('load', () => {
         loadedAt = performance.now() + readerSettles;
