@@ -116,11 +116,15 @@ quiet_for_half_a_second() {
     [ "$heard_lines" -eq "$before" ]
 }
 
-# What the step brought after a moment to settle, one utterance a line.
+# What the step brought once Orca has said something of it and been quiet for half a second
+# (a busy machine delays it), one utterance a line.
 settled() {
-    sleep 1
+    wait_for 20 said_since_step_start || true
+    wait_for 10 quiet_for_half_a_second || true
     utterances | tail -n +$((step_start + 1))
 }
+
+said_since_step_start() { [ "$(utterances | wc -l)" -gt "$step_start" ]; }
 
 # The table's three kinds of step: the player's action, then what Orca must say
 #   say      ACTION PATTERN...   each pattern, in this order
@@ -158,7 +162,7 @@ hear 20 'Screen reader on\.'
 if [ -n "$browser" ]; then
     # Browsers join the accessibility bus only when told to by their environment.
     ACCESSIBILITY_ENABLED=1 GNOME_ACCESSIBILITY=1 \
-        "$(dirname "$0")/../web/show.py" "$browser" "$page" &
+        "$(dirname "$0")/../web/show.py" "$browser" "$page" >"$work/shown" &
 else
     "$quadrel" &
 fi
@@ -176,6 +180,8 @@ star='(\*|star)'
 new_game='key ctrl+n'
 [ "$browser" != firefox ] || new_game='key alt+f; sleep 0.5; key n'
 step="the first name prompt";   say      ''                              'Player 1' 'Enter the name of Player 1:' 'Player (1)? selected'
+# The page is set up for the player (Chromium's full screen) before the first key.
+[ -z "$browser" ] || wait_for 60 grep -qx ready "$work/shown" || fail "show.py did not set the page up"
 # Orca 48 may echo a Return that closed a window after the next one is up, and then leaves out
 # part of what it says of that one: after a Return the steps wait for what it always says.
 step="the second name prompt";  say      'key ctrl+a; type --delay 150 Ann; sleep 0.5; key Return' 'Player 2' 'Player (2)?[[:space:]]+selected'
