@@ -10,16 +10,11 @@
 window.quadrelReader = (() => {
     const screen = document.getElementById('screen');
 
-    // The page is an application, played by keys: a reader passes every key on to it (its focus
-    // mode) rather than reading the page aloud as it loads and taking letters for its own
+    // The page, an application (index.html), holds the focus as it loads, before Qt's first
+    // window takes it. As it finishes loading, Orca reads a page aloud from where its focus is,
+    // unless that is a control of its focus mode, as an application is; and a text box focused
+    // while it reads leaves it in its browse mode, taking the keys typed there for its own
     // commands.
-    document.body.setAttribute('role', 'application');
-    document.body.setAttribute('aria-label', document.title);
-    // The application holds the focus as the page loads, before Qt's first window takes it. As
-    // it finishes loading, Orca reads a page aloud from where its focus is, unless that is a
-    // control of its focus mode, as an application is; and a text box focused while it reads
-    // leaves it in its browse mode, taking the keys typed there for its own commands.
-    document.body.tabIndex = -1;
     document.body.focus({ preventScroll: true });
 
     // Read by screen readers, not shown: live regions, each text in the next one round, so that
