@@ -174,8 +174,8 @@ game=$!
 # Qt 6.4, whose line edits report an empty text-attribute run at every offset, which Orca 43
 # joins into a run one character short: "Player " (issue 16).
 star='(\*|star)'
-# A browser's password box shows bullets, which a reader says.
-[ -z "$browser" ] || star='(\*|star|•|bullet)'
+# A browser's password box shows bullets (Firefox black circles), which a reader says.
+[ -z "$browser" ] || star='(\*|star|•|bullet|●|black circle)'
 # Firefox keeps Ctrl+N for a new window of its own: New Game comes from the File menu there.
 new_game='key ctrl+n'
 [ "$browser" != firefox ] || new_game='key alt+f; sleep 0.5; key n'
