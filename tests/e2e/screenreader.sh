@@ -211,4 +211,5 @@ clock=$(utterances | grep -E '[0-9]\.[0-9]{2}' | grep -v 'Your time was') || tru
 
 echo "--- what Orca said ---"
 utterances
-echo "PASS: ${browser:-the desktop}: one game heard whole through Orca"
+where=${browser^}
+echo "PASS: ${where:-the desktop}: one game heard whole through Orca"
