@@ -101,9 +101,12 @@ void passOn(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(tellPage);
 }
 
-bool toldOf(QAccessible::Event type)
+// Whether the page hears of the event, asked before anything is looked up: of a control only
+// while it has the focus, as on the desktop (the clock's name changes once a tick, but it never
+// takes the focus), of each box as it opens, and of a main window as it shows.
+bool toldOf(const QAccessibleEvent *event, const QWidget *widget)
 {
-    switch (type) {
+    switch (event->type()) {
     case QAccessible::Focus:
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
@@ -112,9 +115,11 @@ bool toldOf(QAccessible::Event type)
     case QAccessible::TextSelectionChanged:
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
+        return widget->hasFocus();
     case QAccessible::DialogStart:
-    case QAccessible::ObjectShow:
         return true;
+    case QAccessible::ObjectShow:
+        return widget->isWindow() && !qobject_cast<const QDialog *>(widget);
     default:
         return false;
     }
@@ -124,41 +129,34 @@ void tellPage(QAccessibleEvent *event)
 {
     // Qt's mirror is brought up to date first, so that the page finds what it is told of.
     passOn(event);
-    if (!toldOf(event->type()) || event->child() >= 0 || page().isUndefined())
+    auto *widget = event->child() < 0 ? qobject_cast<QWidget *>(event->object()) : nullptr;
+    if (!widget || !toldOf(event, widget) || page().isUndefined())
         return;
-    auto *widget = qobject_cast<QWidget *>(event->object());
-    QAccessibleInterface *accessible = widget ? event->accessibleInterface() : nullptr;
+    QAccessibleInterface *accessible = event->accessibleInterface();
     if (!accessible)
         return;
     switch (event->type()) {
     case QAccessible::Focus:
-        if (widget->hasFocus())
-            page().call<void>("focus", control(accessible, widget));
+        page().call<void>("focus", control(accessible, widget));
         break;
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-        if (widget->hasFocus())
-            page().call<void>("update", control(accessible, widget));
+        page().call<void>("update", control(accessible, widget));
         break;
-    // A control that is not focused is not spoken of, as on the desktop: the clock's name
-    // changes with the time but it never takes the focus.
     case QAccessible::NameChanged:
-        if (widget->hasFocus())
-            say({ accessible->text(QAccessible::Name) });
+        say({ accessible->text(QAccessible::Name) });
         break;
     case QAccessible::DescriptionChanged:
-        if (widget->hasFocus())
-            say({ accessible->text(QAccessible::Description) });
+        say({ accessible->text(QAccessible::Description) });
         break;
     case QAccessible::DialogStart:
         say(boxTexts(accessible));
         break;
     case QAccessible::ObjectShow:
-        if (widget->isWindow() && !qobject_cast<QDialog *>(widget))
-            say({ accessible->text(QAccessible::Name) });
+        say({ accessible->text(QAccessible::Name) });
         break;
     default:
         break;

@@ -50,7 +50,9 @@ if (document.fullscreenEnabled && navigator.keyboard && navigator.keyboard.lock)
 // way cannot wait for a box it opens (Enter in the word box, and the box closes at once);
 // through the game's window it can, and it carries its text all the same. The field is passed
 // over for the active window; on a touch screen, while a text box of the game has the focus,
-// for the page's own field that brings up the on-screen keyboard (touch.js).
+// for the page's own field that brings up the on-screen keyboard (touch.js); for a screen
+// reader, for its mirror of the focused control once it has one (reader.js), which the keys
+// reach the window through as well.
 function activeWindowCanvas() {
     const host = screen.firstElementChild;
     return host && host.shadowRoot
@@ -58,6 +60,8 @@ function activeWindowCanvas() {
 }
 
 function passFocus() {
+    if (!onScreenKeyboard.wanted() && quadrelReader.takeFocus())
+        return;
     const target = onScreenKeyboard.wanted() ? onScreenKeyboard.field : activeWindowCanvas();
     if (target)
         target.focus();

@@ -3,24 +3,33 @@
 // this page presses it as soon as it appears. Qt does not move the page's focus with its own,
 // nor announce anything; the game (desktop/browserreader.cpp) tells this script what it tells a
 // reader on the desktop, and the script moves the focus to the mirror of the focused control
-// and says the rest through a live region.
+// and says the rest through live regions.
 'use strict';
 
 // The game calls it as a property of the page's global object.
 window.quadrelReader = (() => {
     const screen = document.getElementById('screen');
 
-    // The page is an application, played by keys: a reader passes every key on to it (its focus
-    // mode) rather than reading the page aloud as it loads and taking letters for its own
+    // The page, an application (index.html), holds the focus as it loads, before Qt's first
+    // window takes it. As it finishes loading, Orca reads a page aloud from where its focus is,
+    // unless that is a control of its focus mode, as an application is; and a text box focused
+    // while it reads leaves it in its browse mode, taking the keys typed there for its own
     // commands.
-    document.body.setAttribute('role', 'application');
-    document.body.setAttribute('aria-label', document.title);
+    document.body.focus({ preventScroll: true });
 
-    // Read by screen readers, not shown.
+    // Read by screen readers, not shown: live regions, each text in the next one round, so that
+    // a reader that takes several in at once hears each (Orca passes over a change of a region
+    // for a later one of the same, and Firefox tells it of those together as the page loads).
     const live = document.createElement('div');
-    live.setAttribute('aria-live', 'polite');
     live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;'
         + 'clip-path:inset(50%);white-space:pre-line';
+    const regions = Array.from({ length: 4 }, () => {
+        const region = document.createElement('div');
+        region.setAttribute('aria-live', 'polite');
+        return region;
+    });
+    let nextRegion = 0;
+    live.append(...regions);
     document.body.append(live);
 
     function shadowRoot() {
@@ -41,23 +50,35 @@ window.quadrelReader = (() => {
         return root.querySelector('.qt-window-a11y-container > :not(button)') !== null;
     }
 
+    // A window's canvas holds the page's focus as Qt shows or activates the window, and while
+    // the box's texts are said, before the mirror of its control takes it. As an application, a
+    // reader stays in its focus mode there: on a plain canvas Orca reads the whole page aloud in
+    // its browse mode whenever Chromium reports the page loaded again (it does so as a reader
+    // starts to use it), and takes the keys typed meanwhile for its own commands.
+    function markCanvases(root) {
+        for (const canvas of root.querySelectorAll('canvas:not([role])'))
+            canvas.setAttribute('role', 'application');
+    }
+
+    let mirrorOn = false;
     const watch = new MutationObserver(() => {
         const root = shadowRoot();
         if (!root)
             return;
-        if (pressSwitches(root))
-            watch.disconnect();
-        else
-            watch.observe(root, { childList: true, subtree: true });
+        markCanvases(root);
+        mirrorOn = mirrorOn || pressSwitches(root);
+        watch.observe(root, { childList: true, subtree: true });
     });
     watch.observe(screen, { childList: true });
 
     // At most two announcements a second: what comes sooner waits, and is said with the next.
     // Each text is a paragraph of its own, written a moment after the browser has passed the one
     // before on to the reader (two frames: it does so as it draws one), so that a reader says
-    // them apart and in order; written in one go, they reach it the other way round.
+    // them apart and in order; written in one go, they reach it the other way round. A busy
+    // browser passes on what it was told in the meantime together (Chromium as the page has just
+    // loaded), and Orca then says one a tenth of a second after the other.
     const spacing = 500;
-    const paragraphGap = 150;
+    const paragraphGap = 300;
     let lastSaid = -spacing;
     let saidUntil = -spacing;
     let waiting = [];
@@ -66,7 +87,9 @@ window.quadrelReader = (() => {
 
     // A reader takes the page in as it finishes loading, which may be after the first box, and
     // then drops or passes over what it was told meanwhile: what comes before waits for it.
-    const readerSettles = 300;
+    // Orca says the loading's end a second or two later on a busy machine, behind the events of
+    // the page's load, and would say a box's texts after the focus that follows them.
+    const readerSettles = 2000;
     let loadedAt = document.readyState === 'complete' ? 0 : Infinity;
     window.addEventListener('load', () => {
         loadedAt = performance.now() + readerSettles;
@@ -95,11 +118,11 @@ window.quadrelReader = (() => {
         lastSaid = performance.now();
         const texts = waiting;
         waiting = [];
-        live.replaceChildren();
         const write = i => {
             const paragraph = document.createElement('p');
             paragraph.textContent = texts[i];
-            live.append(paragraph);
+            regions[nextRegion].replaceChildren(paragraph);
+            nextRegion = (nextRegion + 1) % regions.length;
             if (i + 1 < texts.length) {
                 requestAnimationFrame(() => requestAnimationFrame(
                     () => setTimeout(() => write(i + 1), paragraphGap)));
@@ -212,10 +235,10 @@ window.quadrelReader = (() => {
         }, delay);
     }
 
-    // A reader says a live region's change a tenth of a second or more after it, and a focus
-    // change at once: the focus moves once what a box says as it opens has been said. (The
-    // game tells of a box's focused control before the box.)
-    const heardAfter = 600;
+    // A reader says a live region's change a tenth of a second or more after it, later while it
+    // is busy, and a focus change at once: the focus moves once what a box says as it opens has
+    // been said. (The game tells of a box's focused control before the box.)
+    const heardAfter = 900;
     function focusAfterSaying() {
         if (loadedAt === Infinity) {
             focusPending = true;
@@ -250,9 +273,9 @@ window.quadrelReader = (() => {
 
     // Qt gives its own text field (outside the windows) the focus as text is typed, and its
     // window's canvas as it shows or activates the window; the page passes the field's focus on
-    // to the window (page.js). The mirror of the focused control takes it back: from the field
-    // as soon as Qt is done, before a reader hears of an unnamed text box, and from the canvas a
-    // moment later, presented anew. The mirrors' own focus stays where it is put.
+    // (page.js), here to the mirror of the focused control as soon as Qt is done, before a
+    // reader hears of an unnamed text box, or of the canvas, where it would echo a password's
+    // keys.
     // A mirror in the active window, shown (the others' would refuse the focus, and the text
     // typed meanwhile would be lost).
     function canTakeFocus(mirror) {
@@ -261,18 +284,27 @@ window.quadrelReader = (() => {
             && frame.getClientRects().length > 0;
     }
 
+    // While the focus is on its way to the mirror of a control that has just taken Qt's, the
+    // mirror before keeps it if it can, as when the letter boxes are typed through.
+    function takeFocus() {
+        if (!canTakeFocus(focusedMirror))
+            return false;
+        if (focusPending)
+            return shadowRoot().activeElement === focusedMirror;
+        // Not from inside Qt's own call, which the focus events of the move would reenter.
+        const mirror = focusedMirror;
+        queueMicrotask(() => mirror.focus({ preventScroll: true }));
+        return true;
+    }
+
     window.addEventListener('focusin', event => {
         const target = event.composedPath()[0];
         if (inMirror(event)) {
             event.stopImmediatePropagation();
-        } else if (target.tagName === 'INPUT' && target.getRootNode() === document
-                   && !focusPending && !keyboardHasFocus() && canTakeFocus(focusedMirror)) {
-            event.stopImmediatePropagation();
-            // Not from inside Qt's own call, which the focus events of the move would reenter.
-            const mirror = focusedMirror;
-            queueMicrotask(() => mirror.focus({ preventScroll: true }));
         } else if (target.tagName === 'CANVAS' && focused && !focusPending
                    && target.closest('.qt-window')?.id === focused.window) {
+            // Presented anew a moment later: the canvas took it as Qt showed or activated the
+            // window.
             focusAfterSaying();
         }
     }, true);
@@ -303,5 +335,5 @@ window.quadrelReader = (() => {
         }, true);
     }
 
-    return { focus, update, say };
+    return { focus, update, say, takeFocus };
 })();

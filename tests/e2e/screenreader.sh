@@ -116,11 +116,15 @@ quiet_for_half_a_second() {
     [ "$heard_lines" -eq "$before" ]
 }
 
-# What the step brought after a moment to settle, one utterance a line.
+# What the step brought once Orca has said something of it and been quiet for half a second
+# (a busy machine delays it), one utterance a line.
 settled() {
-    sleep 1
+    wait_for 20 said_since_step_start || true
+    wait_for 10 quiet_for_half_a_second || true
     utterances | tail -n +$((step_start + 1))
 }
+
+said_since_step_start() { [ "$(utterances | wc -l)" -gt "$step_start" ]; }
 
 # The table's three kinds of step: the player's action, then what Orca must say
 #   say      ACTION PATTERN...   each pattern, in this order
@@ -158,7 +162,7 @@ hear 20 'Screen reader on\.'
 if [ -n "$browser" ]; then
     # Browsers join the accessibility bus only when told to by their environment.
     ACCESSIBILITY_ENABLED=1 GNOME_ACCESSIBILITY=1 \
-        "$(dirname "$0")/../web/show.py" "$browser" "$page" &
+        "$(dirname "$0")/../web/show.py" "$browser" "$page" >"$work/shown" &
 else
     "$quadrel" &
 fi
@@ -170,14 +174,19 @@ game=$!
 # Qt 6.4, whose line edits report an empty text-attribute run at every offset, which Orca 43
 # joins into a run one character short: "Player " (issue 16).
 star='(\*|star)'
-# A browser's password box shows bullets, which a reader says.
-[ -z "$browser" ] || star='(\*|star|•|bullet)'
+# A browser's password box shows bullets (Firefox black circles), which a reader says.
+[ -z "$browser" ] || star='(\*|star|•|bullet|●|black circle)'
+# Firefox keeps Ctrl+N for a new window of its own: New Game comes from the File menu there.
+new_game='key ctrl+n'
+[ "$browser" != firefox ] || new_game='key alt+f; sleep 0.5; key n'
 step="the first name prompt";   say      ''                              'Player 1' 'Enter the name of Player 1:' 'Player (1)? selected'
+# The page is set up for the player (Chromium's full screen) before the first key.
+[ -z "$browser" ] || wait_for 60 grep -qx ready "$work/shown" || fail "show.py did not set the page up"
 # Orca 48 may echo a Return that closed a window after the next one is up, and then leaves out
 # part of what it says of that one: after a Return the steps wait for what it always says.
 step="the second name prompt";  say      'key ctrl+a; type --delay 150 Ann; sleep 0.5; key Return' 'Player 2' 'Player (2)?[[:space:]]+selected'
 step="the board";               say      'key ctrl+a; type --delay 150 Bob; sleep 0.5; key Return' 'Quadrel'
-step="the word dialog";         say      'key ctrl+n'                    'Ann, enter a four-letter word:' 'Secret word'
+step="the word dialog";         say      "$new_game"                     'Ann, enter a four-letter word:' 'Secret word'
 step="the refusal";             say      'type --delay 150 abc; key Return'        'Please enter a FOUR-letter word!'
 step="the word dialog again";   say      'key Return'                    '(Ann, enter a four-letter word:|Secret word)'
 step="the secret word";         say_only 'type --delay 150 abcd'         "$star"
@@ -187,7 +196,7 @@ step="the first wrong guess";   say_once 'sleep 3; type --delay 100 dcba; key Re
 step="the second wrong guess";  say_once 'type --delay 100 abdc; key Return' 'ABDC: I I O O\. 2 wrong guesses\.'
 step="the help text";           say      'key ctrl+h'                    'Bob, it is your job to try to guess.*press Ctrl\+N or use the menu bar or button\.'
 step="the congratulation";      say      'key Return; sleep 1; type --delay 100 abcd; key Return' 'You Guessed It!.*Congratulations!.*Your time was [0-9]+\.[0-9]{2} seconds\.'
-step="the keep-names question"; say      'key Return; sleep 1; key ctrl+n' 'Use the SAME player names\?'
+step="the keep-names question"; say      "key Return; sleep 1; $new_game" 'Use the SAME player names\?'
 step="the next word dialog";   say      'key Return'                    '(Bob, enter a four-letter word:|Secret word)'
 if [ -n "$browser" ]; then
     step="the page's end";      say      'key ctrl+x'                    'Quadrel has ended\. Thank you for playing\.'
@@ -202,3 +211,5 @@ clock=$(utterances | grep -E '[0-9]\.[0-9]{2}' | grep -v 'Your time was') || tru
 
 echo "--- what Orca said ---"
 utterances
+where=${browser^}
+echo "PASS: ${where:-the desktop}: one game heard whole through Orca"

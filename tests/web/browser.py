@@ -154,12 +154,18 @@ class Browser:
 
     window_class = ""
 
-    def __init__(self, url):
+    def __init__(self, url, focus=False):
+        """With focus, the browser's window takes the keyboard's focus as soon as it shows, as a
+        window manager gives it, before the remote protocol is up (Firefox's can come after the
+        page has loaded, and a screen reader drops what the page said before the window's
+        activation)."""
         self.scratch = tempfile.mkdtemp(prefix="browser.")
         # A process group of its own, so that everything the browser starts goes with it.
         self.process = subprocess.Popen(self.command(url), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, process_group=0)
         try:
+            if focus:
+                self.focus()
             self.connect()
         except BaseException:
             self._stop_process()
@@ -434,7 +440,10 @@ class Firefox(Browser):
                  "network.connectivity-service.enabled": False,
                  "network.captive-portal-service.enabled": False,
                  "browser.safebrowsing.update.enabled": False, "extensions.update.enabled": False,
-                 "app.normandy.enabled": False, "remote.prefs.recommended": True}
+                 "app.normandy.enabled": False, "remote.prefs.recommended": True,
+                 # No New Tab page made ready in the background: a screen reader hears it load,
+                 # and takes it for the page it reads.
+                 "browser.newtab.preload": False}
         with open(os.path.join(self.scratch, "user.js"), "w") as user:
             for name, value in prefs.items():
                 user.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
