@@ -335,7 +335,6 @@ def wasm_sections(path):
 # Where the linker's input came from, by the path of the object or archive.
 ORIGINS = [("embedded fonts", re.compile(r"qrc_fonts\.cpp")),
            ("pictures and icons", re.compile(r"qrc_assets\.cpp")),
-           ("ICU and its character rules", re.compile(r"libsicu|qrc_icu_rules\.cpp")),
            ("Qt", re.compile(r"/qt-[^/]*-wasm-|libQt6")),
            ("C and C++ runtime", re.compile(r"/emscripten/|\{internal\}|<internal>")),
            ("the program's own code", re.compile(r"."))]
