@@ -106,10 +106,11 @@ def play(browser, size):
         browser.tap(browser.wait_for_word("OK"))
     browser.wait_for_text(r"Ann chooses")
 
-    # The word: one too short is refused, its box waits for OK; then a word of four.
+    # The word: one too short is refused, its box waits for OK; then a word of four. The short
+    # one has four code units, its é an e and a combining accent: the page counts characters.
     browser.tap(browser.wait_for_word("Press"))
     step(r"Ann, enter a four-letter word", "password")
-    for letter in "abc":
+    for letter in ("a", "e\u0301", "c"):
         browser.commit(letter)
     browser.soft_key("Enter")
     step(r"Please enter a FOUR-letter word", None)
