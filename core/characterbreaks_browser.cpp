@@ -13,7 +13,8 @@ namespace {
 EM_JS(int, graphemeEnds, (const char16_t *text, int length, int *ends), {
     if (typeof Intl === "undefined" || !Intl.Segmenter)
         return -1;
-    Module.graphemeSegmenter ??= new Intl.Segmenter(undefined, {granularity: "grapheme"});
+    if (!Module.graphemeSegmenter)
+        Module.graphemeSegmenter = new Intl.Segmenter(undefined, {granularity: "grapheme"});
     // Unit by unit: a lone surrogate must keep its place, and a NUL must not end the text.
     const units = HEAPU16.subarray(text >> 1, (text >> 1) + length);
     let string = "";
