@@ -94,9 +94,20 @@ rurOvivoze::rurOvivoze(QWidget *parent)
 
     // Fixed single border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    centreOnScreen(*this);
     offerFixedFrame(this);
+}
+
+// Measured and centred as it first shows rather than as it is built: the players are asked
+// their names first, and measuring lays out every control in its fonts, which in the browser
+// put off the first name box by a tenth of a second.
+void rurOvivoze::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        adjustSize();
+        centreOnScreen(*this);
+        m_placed = true;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 rurOvivoze::~rurOvivoze() = default;
