@@ -103,7 +103,7 @@ test-windows: TESTING = ON
 test-windows: windows
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -L windows
 
-# The game in a browser, built in build-web/ with Debian 13's emscripten and with Qt and ICU
+# The game in a browser, built in build-web/ with Debian 13's emscripten and with Qt
 # built from Debian 13's own sources (tools/web/; in a new Debian 13 root on other releases;
 # the first build of Qt takes about half an hour): Quadrel-1.00-web/, the page to serve, and
 # its zip. A Linux build needs none of it.

@@ -1,8 +1,7 @@
 // Character breaks found by ICU. Qt 6.4's own boundary finder cuts emoji, keycaps and accents
 // into pieces next to Thai or Indic text; ICU follows the Unicode rules, and on Linux Qt already
-// loads ICU at run time. The Windows and browser builds link ICU's engine, built from the same
-// source as the build machine's ICU, and carry that ICU's compiled character rules instead of
-// its data.
+// loads ICU at run time. The Windows build links ICU's engine, built from the same source as the
+// build machine's ICU, and carries that ICU's compiled character rules instead of its data.
 
 #include "characterbreaks.h"
 #include "characterbreaks_icu.h"

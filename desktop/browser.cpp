@@ -2,6 +2,7 @@
 
 #include "browserkeyboard.h"
 #include "browserreader.h"
+#include "browsertargets.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -12,6 +13,7 @@ void Browser::prepare()
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+    BrowserTargets::enlargeMenuItems();
     BrowserReader::start();
     BrowserKeyboard::tellPage();
 }

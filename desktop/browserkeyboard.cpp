@@ -38,13 +38,21 @@ void tell(QObject *focus)
             val::global("CustomEvent").new_(val("quadreltextbox"), options));
 }
 
+bool settling = false;
+
 // The focus settles in steps: a window shown is activated after the focus was set in it,
-// and the window hidden next may report its own. The page hears of each step, and of where the
-// focus is once they are done.
+// and the window hidden next may report its own. The page hears of each step, and once of
+// where the focus is when they are done.
 void tellNowAndSettled()
 {
     tell(QGuiApplication::focusObject());
-    QTimer::singleShot(0, qGuiApp, [] { tell(QGuiApplication::focusObject()); });
+    if (settling)
+        return;
+    settling = true;
+    QTimer::singleShot(0, qGuiApp, [] {
+        settling = false;
+        tell(QGuiApplication::focusObject());
+    });
 }
 
 // Not every step is signalled as a change of the focus object: a window shown again gets the

@@ -76,6 +76,8 @@ public:
     void mnuExit_Click();
     void Form_Unload(int &Cancel);
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,4 +93,5 @@ private:
 
     std::unique_ptr<frmGetWord> m_getWord;
     qint64 m_toldSecond = 0;
+    bool m_shownOnce = false;
 };

@@ -94,9 +94,22 @@ rurOvivoze::rurOvivoze(QWidget *parent)
 
     // Fixed single border: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    centreOnScreen(*this);
     offerFixedFrame(this);
+}
+
+// Measured, centred and given its picture as it first shows rather than as it is built: the
+// players are asked their names first, and in the browser these put off the first name box by
+// a tenth of a second.
+void rurOvivoze::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"), Image1->size(),
+                                       *Image1));
+        adjustSize();
+        centreOnScreen(*this);
+        m_shownOnce = true;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 rurOvivoze::~rurOvivoze() = default;
@@ -120,7 +133,6 @@ void rurOvivoze::createControls()
     Image1 = new QLabel(board);
     const QRect title = PicturePlaces::title;
     Image1->setGeometry(title);
-    Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"), title.size(), *Image1));
     Image1->setAccessibleName(QStringLiteral("Quadrel"));
     Image1->setAccessibleDescription(QStringLiteral("Title picture"));
 

@@ -244,13 +244,16 @@ def game_to_clock(browser):
         browser.wait_for_title(title)
         browser.key("Return")
     wait_for(30, lambda: browser.titles() == ["Quadrel"], "the board")
-    # The word box is titled as the board is, and takes its place: told apart by its size.
-    board = browser.qt_windows()
+    # The word box is titled as the board is, and takes its place: told apart by its size (the
+    # board is raised again after it, so its place in the stack may change).
+    def places():
+        return [(w["title"], w["x"], w["y"], w["width"], w["height"]) for w in browser.qt_windows()]
+    board = places()
     browser.key("ctrl+n")
-    wait_for(10, lambda: browser.qt_windows() != board, "the word box")
+    wait_for(10, lambda: places() != board, "the word box")
     browser.type("book")
     browser.key("Return")
-    wait_for(10, lambda: browser.qt_windows() == board, "the board after the word")
+    wait_for(10, lambda: places() == board, "the board after the word")
 
 
 def bare_to_clock(browser):
@@ -335,7 +338,6 @@ def wasm_sections(path):
 # Where the linker's input came from, by the path of the object or archive.
 ORIGINS = [("embedded fonts", re.compile(r"qrc_fonts\.cpp")),
            ("pictures and icons", re.compile(r"qrc_assets\.cpp")),
-           ("ICU and its character rules", re.compile(r"libsicu|qrc_icu_rules\.cpp")),
            ("Qt", re.compile(r"/qt-[^/]*-wasm-|libQt6")),
            ("C and C++ runtime", re.compile(r"/emscripten/|\{internal\}|<internal>")),
            ("the program's own code", re.compile(r"."))]

@@ -94,9 +94,10 @@ function showEnd() {
 document.getElementById('again').addEventListener('click', () => location.reload());
 
 // While the game's WebAssembly arrives, the bar counts its bytes, and the browser compiles it as
-// it streams. From the service worker's files a second visit loads it in a moment: the bar shows
-// only where less than half the file has come half a second after it was asked for (the rest
-// would take as long again).
+// it streams, from as soon as this script runs: before the loader's and the game's scripts, which
+// take a while to run. From the service worker's files a second visit loads it in a moment: the
+// bar shows only where less than half the file has come half a second after it was asked for
+// (the rest would take as long again).
 const loading = document.getElementById('loading');
 const bar = loading.querySelector('progress');
 const barDelay = 500;
@@ -116,7 +117,7 @@ function showArrived(bytes, elapsed) {
         loading.hidden = false;
 }
 
-async function instantiateCounting(imports) {
+async function compileCounting() {
     const asked = performance.now();
     const response = await fetch('quadrel.wasm');
     if (!response.ok)
@@ -128,9 +129,14 @@ async function instantiateCounting(imports) {
             stream.enqueue(chunk);
         },
     }));
-    return WebAssembly.instantiateStreaming(
-        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+    return WebAssembly.compileStreaming(
+        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
 }
+
+const compiling = typeof WebAssembly === 'object' && WebAssembly.compileStreaming
+    ? compileCounting() : null;
+// A file that did not arrive is told of when the game asks for it.
+compiling?.catch(() => {});
 
 function showFailure(failure) {
     loading.hidden = true;
@@ -144,7 +150,7 @@ function showFailure(failure) {
 retry.addEventListener('click', () => location.reload());
 
 async function start() {
-    if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
+    if (!compiling) {
         showFailure(failures.browser);
         return;
     }
@@ -154,9 +160,9 @@ async function start() {
             // Emscripten leaves the WebAssembly to the page and takes the instance back through
             // receiveInstance; a file that did not arrive would leave Qt waiting for ever.
             instantiateWasm: (imports, receiveInstance) => {
-                instantiateCounting(imports).then(
-                    ({ instance, module }) => receiveInstance(instance, module),
-                    () => showFailure(failures.files));
+                compiling.then(module => WebAssembly.instantiate(module, imports)
+                    .then(instance => receiveInstance(instance, module)))
+                    .catch(() => showFailure(failures.files));
                 return {};
             },
             qt: {
@@ -192,4 +198,5 @@ function keepFilesForOffline() {
         navigator.serviceWorker.register('sw.js');
 }
 
-start();
+// The other scripts come after this one.
+document.addEventListener('DOMContentLoaded', start);

@@ -61,10 +61,19 @@ window.quadrelReader = (() => {
     }
 
     let mirrorOn = false;
+
+    // Qt places the mirror behind the windows' canvases in the game's own pixels: on a phone,
+    // where the game is drawn smaller (touch.js), it reaches past them, where it would be seen
+    // and take taps. It is for readers alone.
+    const unseen = document.createElement('style');
+    unseen.textContent = '.qt-window-a11y-container { opacity: 0; pointer-events: none; }';
+
     const watch = new MutationObserver(() => {
         const root = shadowRoot();
         if (!root)
             return;
+        if (!unseen.isConnected)
+            root.append(unseen);
         markCanvases(root);
         mirrorOn = mirrorOn || pressSwitches(root);
         watch.observe(root, { childList: true, subtree: true });

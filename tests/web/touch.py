@@ -68,13 +68,23 @@ class Screen:
                               f"{self.width}x{self.height}")
 
 
-def menu(browser, screen, title, item):
-    """Taps TITLE on the menu bar, then ITEM on the menu that opens."""
+# WCAG 2.2's target size minimum: a menu's items are stacked with no room between them.
+TARGET = 24
+
+
+def menu(browser, screen, title, item, next_item=None):
+    """Taps TITLE on the menu bar, then ITEM on the menu that opens; ITEM and NEXT_ITEM, the
+    item under it, must be a finger's target apart."""
     browser.tap(browser.wait_for_word(title))
     wait_for(10, lambda: [w for w in browser.qt_windows() if w["frameless"]],
                       f"the {title} menu")
     screen.check()
-    browser.tap(browser.wait_for_word(item))
+    where = browser.wait_for_word(item)
+    if next_item:
+        apart = browser.wait_for_word(next_item)[1] - where[1]
+        if apart < TARGET:
+            raise Failure(f"the menu items '{item}' and '{next_item}' are {apart:.1f} CSS px apart")
+    browser.tap(where)
 
 
 def play(browser, size):
@@ -101,15 +111,16 @@ def play(browser, size):
 
     # The Help menu's two boxes, which are the widest windows.
     for item, pattern in (("How", r"Bob, it is your job"), ("About", r"a\s+word\s+game")):
-        menu(browser, screen, "Help", item)
+        menu(browser, screen, "Help", item, next_item="About" if item == "How" else None)
         step(pattern, None)
         browser.tap(browser.wait_for_word("OK"))
     browser.wait_for_text(r"Ann chooses")
 
-    # The word: one too short is refused, its box waits for OK; then a word of four.
+    # The word: one too short is refused, its box waits for OK; then a word of four. The short
+    # one has four code units, its é an e and a combining accent: the page counts characters.
     browser.tap(browser.wait_for_word("Press"))
     step(r"Ann, enter a four-letter word", "password")
-    for letter in "abc":
+    for letter in ("a", "e\u0301", "c"):
         browser.commit(letter)
     browser.soft_key("Enter")
     step(r"Please enter a FOUR-letter word", None)
