@@ -94,10 +94,9 @@ function showEnd() {
 document.getElementById('again').addEventListener('click', () => location.reload());
 
 // While the game's WebAssembly arrives, the bar counts its bytes, and the browser compiles it as
-// it streams, from as soon as this script runs: before the loader's and the game's scripts, which
-// take a while to run. From the service worker's files a second visit loads it in a moment: the
-// bar shows only where less than half the file has come half a second after it was asked for
-// (the rest would take as long again).
+// it streams. From the service worker's files a second visit loads it in a moment: the bar shows
+// only where less than half the file has come half a second after it was asked for (the rest
+// would take as long again).
 const loading = document.getElementById('loading');
 const bar = loading.querySelector('progress');
 const barDelay = 500;
@@ -117,7 +116,7 @@ function showArrived(bytes, elapsed) {
         loading.hidden = false;
 }
 
-async function compileCounting() {
+async function instantiateCounting(imports) {
     const asked = performance.now();
     const response = await fetch('quadrel.wasm');
     if (!response.ok)
@@ -129,14 +128,9 @@ async function compileCounting() {
             stream.enqueue(chunk);
         },
     }));
-    return WebAssembly.compileStreaming(
-        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+    return WebAssembly.instantiateStreaming(
+        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
 }
-
-const compiling = typeof WebAssembly === 'object' && WebAssembly.compileStreaming
-    ? compileCounting() : null;
-// A file that did not arrive is told of when the game asks for it.
-compiling?.catch(() => {});
 
 function showFailure(failure) {
     loading.hidden = true;
@@ -150,7 +144,7 @@ function showFailure(failure) {
 retry.addEventListener('click', () => location.reload());
 
 async function start() {
-    if (!compiling) {
+    if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
         showFailure(failures.browser);
         return;
     }
@@ -160,9 +154,9 @@ async function start() {
             // Emscripten leaves the WebAssembly to the page and takes the instance back through
             // receiveInstance; a file that did not arrive would leave Qt waiting for ever.
             instantiateWasm: (imports, receiveInstance) => {
-                compiling.then(module => WebAssembly.instantiate(module, imports)
-                    .then(instance => receiveInstance(instance, module)))
-                    .catch(() => showFailure(failures.files));
+                instantiateCounting(imports).then(
+                    ({ instance, module }) => receiveInstance(instance, module),
+                    () => showFailure(failures.files));
                 return {};
             },
             qt: {
@@ -198,5 +192,4 @@ function keepFilesForOffline() {
         navigator.serviceWorker.register('sw.js');
 }
 
-// The other scripts come after this one.
-document.addEventListener('DOMContentLoaded', start);
+start();
