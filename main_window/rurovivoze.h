@@ -93,5 +93,5 @@ private:
 
     std::unique_ptr<frmGetWord> m_getWord;
     qint64 m_toldSecond = 0;
-    bool m_shownOnce = false;
+    bool m_placed = false;
 };

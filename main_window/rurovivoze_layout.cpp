@@ -97,17 +97,15 @@ rurOvivoze::rurOvivoze(QWidget *parent)
     offerFixedFrame(this);
 }
 
-// Measured, centred and given its picture as it first shows rather than as it is built: the
-// players are asked their names first, and in the browser these put off the first name box by
-// a tenth of a second.
+// Measured and centred as it first shows rather than as it is built: the players are asked
+// their names first, and measuring lays out every control in its fonts, which in the browser
+// put off the first name box by a tenth of a second.
 void rurOvivoze::setVisible(bool visible)
 {
-    if (visible && !m_shownOnce) {
-        Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"), Image1->size(),
-                                       *Image1));
+    if (visible && !m_placed) {
         adjustSize();
         centreOnScreen(*this);
-        m_shownOnce = true;
+        m_placed = true;
     }
     QMainWindow::setVisible(visible);
 }
@@ -133,6 +131,7 @@ void rurOvivoze::createControls()
     Image1 = new QLabel(board);
     const QRect title = PicturePlaces::title;
     Image1->setGeometry(title);
+    Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"), title.size(), *Image1));
     Image1->setAccessibleName(QStringLiteral("Quadrel"));
     Image1->setAccessibleDescription(QStringLiteral("Title picture"));
 
