@@ -17,9 +17,7 @@ Usage: bench/web/bench.py BUILD_FOLDER   (make bench-web builds the folder and r
        tools/hermetic, which stops whatever is left)"""
 
 import base64
-import functools
 import glob
-import io
 import os
 import re
 import statistics
@@ -29,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tests", "web"))
-from browser import SHOWN_QT_WINDOWS, Chromium, Failure, Server, wait_for  # noqa: E402
+from browser import SHOWN_QT_WINDOWS, Chromium, Failure, Server, file_name, wait_for  # noqa: E402
 
 STARTUP_RUNS = 9
 PHONE_RUNS = 5  # a throttled visit takes several times as long
@@ -150,28 +148,6 @@ class HeadlessChromium(Chromium):
         wait_for(10, changing, "the clock running")
 
 
-class BrotliServer(Server):
-    """The harness's server, sending each file given to it in brotli to a browser that accepts
-    that, as a web server set up for the page would; any other file as it is."""
-
-    def __init__(self, folder, compressed):
-        super().__init__(folder)
-        plain = self.httpd.RequestHandlerClass  # the harness's handler, bound to the folder
-
-        class Handler(plain.func):
-            def send_head(self):
-                name = file_name(self.path)
-                if name not in compressed or "br" not in self.headers.get("Accept-Encoding", ""):
-                    return super().send_head()
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(name))
-                self.send_header("Content-Encoding", "br")
-                self.send_header("Content-Length", str(len(compressed[name])))
-                self.end_headers()
-                return io.BytesIO(compressed[name])
-        self.httpd.RequestHandlerClass = functools.partial(Handler, *plain.args, **plain.keywords)
-
-
 class Program:
     """One of the two: its page, where it is served from and what each bench does with it."""
 
@@ -217,8 +193,8 @@ class Program:
         for name in sorted(set(files_asked(self))):
             with open(os.path.join(self.folder, name), "rb") as file:
                 self.files[name] = compress(file.read())
-        self.phone_server = BrotliServer(
-            self.folder, {name: forms["brotli"] for name, forms in self.files.items()})
+        self.phone_server = Server(
+            self.folder, brotli={name: forms["brotli"] for name, forms in self.files.items()})
 
     def clock_cpu(self):
         """CPU seconds per second while the clock runs: the renderer's main thread, and every
@@ -303,11 +279,6 @@ def visit_sizes(program):
     """The distinct files of a first visit, each compressed on its own, summed."""
     return {name: sum(len(forms[name]) for forms in program.files.values())
             for name in COMPRESSORS}
-
-
-def file_name(path):
-    """The file a request's path asks for, in the page's folder."""
-    return re.sub(r"[?#].*", "", path).lstrip("/") or "index.html"
 
 
 def files_asked(program):

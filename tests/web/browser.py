@@ -53,16 +53,23 @@ def wait_for(seconds, check, what):
         time.sleep(0.1)
 
 
+def file_name(path):
+    """The file a request's path asks for, in the page's folder."""
+    return re.sub(r"[?#].*", "", path).lstrip("/") or "index.html"
+
+
 class Server:
     """Serves FOLDER on a free loopback port, and counts what is asked of it. Paths in missing
     are not found; paths in slow come compressed, as most servers send them, and a few KiB at a
-    time, as a slow connection brings them."""
+    time, as a slow connection brings them; the files named in brotli come in the body given there,
+    in brotli, to a browser that accepts it, as a server set up for the page sends them."""
 
-    def __init__(self, folder, missing=()):
+    def __init__(self, folder, missing=(), brotli=None):
         self.folder = folder
         self.requests = []
         self.missing = set(missing)
         self.slow = set()
+        self.brotli = brotli or {}
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -77,21 +84,24 @@ class Server:
                 if self.path in server.missing:
                     self.send_error(404)
                 elif self.path in server.slow:
-                    self.send_slowly()
+                    with open(self.translate_path(self.path), "rb") as file:
+                        self.send_encoded(gzip.compress(file.read(), 1), "gzip", pause=0.01)
+                elif file_name(self.path) in server.brotli \
+                        and "br" in self.headers.get("Accept-Encoding", ""):
+                    self.send_encoded(server.brotli[file_name(self.path)], "br")
                 else:
                     super().do_GET()
 
-            def send_slowly(self):
-                with open(self.translate_path(self.path), "rb") as file:
-                    body = gzip.compress(file.read(), 1)
+            def send_encoded(self, body, encoding, pause=0):
+                """BODY, in ENCODING, 8 KiB at a time with PAUSE seconds between."""
                 self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(self.path))
-                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Type", self.guess_type(file_name(self.path)))
+                self.send_header("Content-Encoding", encoding)
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
                 for start in range(0, len(body), 8192):
                     self.wfile.write(body[start:start + 8192])
-                    time.sleep(0.01)
+                    time.sleep(pause)
 
             def handle(self):
                 try:
