@@ -60,11 +60,10 @@ function activeWindowCanvas() {
 }
 
 function passFocus() {
-    if (!onScreenKeyboard.wanted() && quadrelReader.takeFocus())
-        return;
-    const target = onScreenKeyboard.wanted() ? onScreenKeyboard.field : activeWindowCanvas();
-    if (target)
-        target.focus();
+    if (onScreenKeyboard.wanted())
+        onScreenKeyboard.field.focus();
+    else if (!quadrelReader.takeFocus())
+        activeWindowCanvas()?.focus();
 }
 
 window.addEventListener('focusin', event => {
