@@ -92,44 +92,13 @@ function showEnd() {
 
 document.getElementById('again').addEventListener('click', () => location.reload());
 
-// While the game's WebAssembly arrives, the bar counts its bytes, and the browser compiles it as
-// it streams. From the service worker's files a second visit loads it in a moment: the bar shows
-// only where less than half the file has come half a second after it was asked for (the rest
-// would take as long again).
 const loading = document.getElementById('loading');
-const bar = loading.querySelector('progress');
-const barDelay = 500;
 const retry = document.getElementById('retry');
 const failures = {
     browser: 'Quadrel needs WebAssembly, which this browser lacks or has switched off.',
     files: 'Quadrel could not start: some of its files did not arrive.',
     start: 'Quadrel stopped while it was starting.',
 };
-
-function showArrived(bytes, elapsed) {
-    const megabytes = count => (count / 1e6).toFixed(1);
-    bar.value = bytes;
-    document.getElementById('amount').textContent =
-        `${megabytes(bytes)} of ${megabytes(bar.max)} MB`;
-    if (elapsed > barDelay && bytes < bar.max / 2)
-        loading.hidden = false;
-}
-
-async function instantiateCounting(imports) {
-    const asked = performance.now();
-    const response = await fetch('quadrel.wasm');
-    if (!response.ok)
-        throw new Error(`quadrel.wasm: ${response.status}`);
-    let bytes = 0;
-    const counted = response.body.pipeThrough(new TransformStream({
-        transform(chunk, stream) {
-            showArrived(bytes += chunk.byteLength, performance.now() - asked);
-            stream.enqueue(chunk);
-        },
-    }));
-    return WebAssembly.instantiateStreaming(
-        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
-}
 
 function showFailure(failure) {
     loading.hidden = true;
@@ -143,7 +112,7 @@ function showFailure(failure) {
 retry.addEventListener('click', () => location.reload());
 
 async function start() {
-    if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
+    if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
         showFailure(failures.browser);
         return;
     }
@@ -151,11 +120,14 @@ async function start() {
     try {
         await qtLoad({
             // Emscripten leaves the WebAssembly to the page and takes the instance back through
-            // receiveInstance; a file that did not arrive would leave Qt waiting for ever.
+            // receiveInstance; the module comes from loading.js, compiled as it arrived. A file
+            // that did not arrive would leave Qt waiting for ever.
             instantiateWasm: (imports, receiveInstance) => {
-                instantiateCounting(imports).then(
-                    ({ instance, module }) => receiveInstance(instance, module),
-                    () => showFailure(failures.files));
+                Promise.resolve(window.quadrelWasm)
+                    .then(async module => ({
+                        module, instance: await WebAssembly.instantiate(module, imports) }))
+                    .then(({ instance, module }) => receiveInstance(instance, module),
+                          () => showFailure(failures.files));
                 return {};
             },
             qt: {
