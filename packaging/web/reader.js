@@ -1,9 +1,9 @@
 // What a screen reader hears of the game in the page. Qt's platform mirrors the widgets into the
 // page as elements beneath each window, once its own "Enable Screen Reader" button is pressed:
-// this page presses it as soon as it appears. Qt does not move the page's focus with its own,
-// nor announce anything; the game (desktop/browserreader.cpp) tells this script what it tells a
-// reader on the desktop, and the script moves the focus to the mirror of the focused control
-// and says the rest through live regions.
+// this page presses it as soon as the first box is up. Qt does not move the page's focus with
+// its own, nor announce anything; the game (desktop/browserreader.cpp) tells this script what
+// it tells a reader on the desktop, and the script moves the focus to the mirror of the focused
+// control and says the rest through live regions.
 'use strict';
 
 // The game calls it as a property of the page's global object.
@@ -62,6 +62,20 @@ window.quadrelReader = (() => {
 
     let mirrorOn = false;
 
+    // Pressed two frames on, once the window that brought a switch has been painted: pressing
+    // one builds the mirror of every window (30 ms), which would put off the first box; a
+    // reader hears of the first box only once the page has loaded.
+    let pressing = false;
+    function pressSwitchesSoon(root) {
+        if (pressing)
+            return;
+        pressing = true;
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+            pressing = false;
+            mirrorOn = mirrorOn || pressSwitches(root);
+        })));
+    }
+
     // Qt places the mirror behind the windows' canvases in the game's own pixels: on a phone,
     // where the game is drawn smaller (touch.js), it reaches past them, where it would be seen
     // and take taps. It is for readers alone.
@@ -75,7 +89,8 @@ window.quadrelReader = (() => {
         if (!unseen.isConnected)
             root.append(unseen);
         markCanvases(root);
-        mirrorOn = mirrorOn || pressSwitches(root);
+        if (!mirrorOn)
+            pressSwitchesSoon(root);
         watch.observe(root, { childList: true, subtree: true });
     });
     watch.observe(screen, { childList: true });
