@@ -127,8 +127,12 @@ bool toldOf(const QAccessibleEvent *event, const QWidget *widget)
 
 void tellPage(QAccessibleEvent *event)
 {
-    // Qt's mirror is brought up to date first, so that the page finds what it is told of.
-    passOn(event);
+    // Qt's mirror is brought up to date first, so that the page finds what it is told of; but
+    // a mirror's description is the page's to set, as its control takes the focus: changed on
+    // the focused mirror, Chromium tells a reader of it and Firefox does not, so the page says
+    // it instead.
+    if (event->type() != QAccessible::DescriptionChanged)
+        passOn(event);
     auto *widget = event->child() < 0 ? qobject_cast<QWidget *>(event->object()) : nullptr;
     if (!widget || !toldOf(event, widget) || page().isUndefined())
         return;
@@ -137,6 +141,7 @@ void tellPage(QAccessibleEvent *event)
         return;
     switch (event->type()) {
     case QAccessible::Focus:
+    case QAccessible::DescriptionChanged:
         page().call<void>("focus", control(accessible, widget));
         break;
     case QAccessible::TextInserted:
@@ -148,9 +153,6 @@ void tellPage(QAccessibleEvent *event)
         break;
     case QAccessible::NameChanged:
         say({ accessible->text(QAccessible::Name) });
-        break;
-    case QAccessible::DescriptionChanged:
-        say({ accessible->text(QAccessible::Description) });
         break;
     case QAccessible::DialogStart:
         say(boxTexts(accessible));

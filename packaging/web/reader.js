@@ -210,17 +210,40 @@ window.quadrelReader = (() => {
     }
 
     // The focus moves in two steps: the mirror is made what a reader is to present (its name,
-    // description and kind), and a moment later, once the browser has told the reader of those
-    // changes, it takes the focus; taken at once, a reader says a new description twice, and
-    // calls a box that has just become a password box by its old kind. Its text comes with the
-    // focus: a caret moving in a box beforehand is taken by a reader for the focus (above). A
-    // later move cancels an earlier one still on its way, as when the letter boxes are typed
-    // through quickly.
+    // description and kind), and a moment later it takes the focus; a box that has just become
+    // a password box is otherwise called by its old kind. Its text comes with the focus: a
+    // caret moving in a box beforehand is taken by a reader for the focus (above). A later move
+    // cancels an earlier one still on its way, as when the letter boxes are typed through
+    // quickly.
     const settle = 100;
     let focused = null;
     let focusedMirror = null;
     let focusPending = false;
     let focusRound = 0;
+
+    // A description that changes (the first letter box's, which carries the marks of the last
+    // guess) is said, from its first change on, as its mirror takes the focus, and the mirror
+    // carries none: Chromium and Firefox tell a reader of a mirror's new description together
+    // with the focus that follows, however long after the change, and it is said twice; and
+    // Firefox tells of none while the mirror has the focus.
+    const lastDescription = new WeakMap();
+    const saysDescription = new WeakSet();
+
+    // Whether the control's description is new since its mirror last presented it, or since
+    // Qt made the mirror with it.
+    function describe(element, description) {
+        const before = lastDescription.has(element) ? lastDescription.get(element)
+            : element.getAttribute('aria-description') ?? '';
+        const changed = before !== description;
+        lastDescription.set(element, description);
+        if (changed && !saysDescription.has(element)) {
+            saysDescription.add(element);
+            element.removeAttribute('aria-description');
+        }
+        if (!saysDescription.has(element))
+            element.setAttribute('aria-description', description);
+        return changed;
+    }
 
     // On a touch screen the on-screen keyboard's field (touch.js) holds the focus while a text
     // box of the game has it; the mirror is still made ready for a reader, but leaves it there.
@@ -241,8 +264,17 @@ window.quadrelReader = (() => {
                 return;
             }
             focused.window = element.closest('.qt-window').id;
+            const changed = describe(element, focused.description);
+            if (shadowRoot().activeElement === element) {
+                // The focus is there already (the letter boxes typed through, back on the first
+                // box's mirror): only what is new is said.
+                focusPending = false;
+                showText(element, focused);
+                if (changed)
+                    say([focused.description]);
+                return;
+            }
             element.setAttribute('aria-label', focused.name);
-            element.setAttribute('aria-description', focused.description);
             if (element.tabIndex < 0 && !element.hasAttribute('tabindex'))
                 element.tabIndex = -1;
             if (element.tagName === 'INPUT' && focused.password !== undefined)
@@ -255,6 +287,8 @@ window.quadrelReader = (() => {
                 if (!keyboardHasFocus())
                     element.focus({ preventScroll: true });
                 showText(element, focused);
+                if (saysDescription.has(element))
+                    say([focused.description]);
             }, settle);
         }, delay);
     }

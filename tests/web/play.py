@@ -8,7 +8,8 @@ reaches the game. Firefox has no Keyboard Lock: New Game is taken from the File 
 WebKit (Safari's engine) keeps none of the game's keys: Ctrl+N reaches the game as it is.
 In Chromium, the accessibility tree a screen reader reads is looked at on the way: as loaded,
 the first box's prompt has been announced in a live region and the focus is on its text box;
-after the wrong guess, the focus is back on the first letter box, which carries the marks.
+after the wrong guess, its marks have been announced in a live region and the focus is back on
+the first letter box.
 Usage: tests/web/play.py chromium|firefox|webkit PAGE_FOLDER"""
 
 import subprocess
@@ -86,8 +87,9 @@ def play(browser, new_game_keys):
     browser.key("Return")
     browser.wait_for_text(r"WDRO\s*-\s*IOIO")
     marks = "WDRO: I O I O. 1 wrong guess."
-    reader_finds(browser, "the marks on the focused first box", lambda n: n["focused"]
-                 and n["name"] == "Letter 1" and n["description"] == marks)
+    reader_finds(browser, "the marks announced", lambda n: n["live"] and marks in n["name"])
+    reader_finds(browser, "the first box focused",
+                 lambda n: n["focused"] and n["name"] == "Letter 1")
     # The focus is back in the first box; empty boxes are refused.
     browser.key("Return")
     browser.wait_for_text(r"Please enter a FULL four-letter word")
