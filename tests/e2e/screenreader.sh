@@ -191,11 +191,15 @@ step="the refusal";             say      'type --delay 150 abc; key Return'     
 step="the word dialog again";   say      'key Return'                    '(Ann, enter a four-letter word:|Secret word)'
 step="the secret word";         say_only 'type --delay 150 abcd'         "$star"
 step="the first box";           say      'key Return'                    'Letter 1'
-# The clock runs meanwhile; nothing of it is said (checked at the end). The first guess is
-# typed at a player's pace, each box heard as it takes the focus; the second in one go, the
-# focus still on the way when the marks come.
+# The clock runs meanwhile; nothing of it is said (checked at the end). The first guess is typed
+# at a player's pace, each box heard as it takes the focus (both browsers said the marks twice
+# then). In the page the second goes in one go, the focus still on the way as the marks come;
+# on the desktop at a player's pace too, as Orca 48 sometimes presents the first box of a guess
+# typed in one go with the marks of the guess before.
+second_guess='type --delay 1000 abdc'
+[ -z "$browser" ] || second_guess='type --delay 100 abdc'
 step="the first wrong guess";   say_once 'sleep 3; type --delay 1000 dcba; key Return' 'DCBA: O O O O\. 1 wrong guess\.'
-step="the second wrong guess";  say_once 'type --delay 100 abdc; key Return' 'ABDC: I I O O\. 2 wrong guesses\.'
+step="the second wrong guess";  say_once "$second_guess; key Return" 'ABDC: I I O O\. 2 wrong guesses\.'
 step="the help text";           say      'key ctrl+h'                    'Bob, it is your job to try to guess.*press Ctrl\+N or use the menu bar or button\.'
 step="the congratulation";      say      'key Return; sleep 1; type --delay 100 abcd; key Return' 'You Guessed It!.*Congratulations!.*Your time was [0-9]+\.[0-9]{2} seconds\.'
 step="the keep-names question"; say      "key Return; sleep 1; $new_game" 'Use the SAME player names\?'
