@@ -112,7 +112,7 @@ function showFailure(failure) {
 retry.addEventListener('click', () => location.reload());
 
 async function start() {
-    if (typeof WebAssembly !== 'object' || !WebAssembly.compileStreaming) {
+    if (window.quadrelWasm === null) {
         showFailure(failures.browser);
         return;
     }

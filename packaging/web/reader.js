@@ -236,11 +236,11 @@ window.quadrelReader = (() => {
             : element.getAttribute('aria-description') ?? '';
         const changed = before !== description;
         lastDescription.set(element, description);
-        if (changed && !saysDescription.has(element)) {
+        if (changed)
             saysDescription.add(element);
+        if (saysDescription.has(element))
             element.removeAttribute('aria-description');
-        }
-        if (!saysDescription.has(element))
+        else
             element.setAttribute('aria-description', description);
         return changed;
     }
