@@ -147,6 +147,22 @@ say_once() {
     echo "heard once: $step"
 }
 
+# A guess typed a key at a time, each once Orca has said where the focus went (the next box,
+# then Try!), as a player who listens types; then Return, after which the marks must be heard
+# once. Orca 48 keeps what it generated of a box for up to two seconds, so a guess typed faster,
+# or while Orca is still behind, brings the first box back with the marks of the guess before.
+# Usage: guess_heard WORD MARKS [WHAT_COMES_FIRST; ]
+guess_heard() {
+    local word=$1 marks=$2 first=${3:-} i next
+    for ((i = 0; i < ${#word}; i++)); do
+        next="Letter $((i + 2))"
+        ((i < ${#word} - 1)) || next='Try!'
+        say "${first}type ${word:i:1}" "$next"
+        first=
+    done
+    say_once 'key Return' "$marks"
+}
+
 say_only() {
     act "$1"
     local brought
@@ -192,14 +208,14 @@ step="the word dialog again";   say      'key Return'                    '(Ann, 
 step="the secret word";         say_only 'type --delay 150 abcd'         "$star"
 step="the first box";           say      'key Return'                    'Letter 1'
 # The clock runs meanwhile; nothing of it is said (checked at the end). The first guess is typed
-# at a player's pace, each box heard as it takes the focus (both browsers said the marks twice
-# then). In the page the second goes in one go, the focus still on the way as the marks come;
-# on the desktop at a player's pace too, as Orca 48 sometimes presents the first box of a guess
-# typed in one go with the marks of the guess before.
-second_guess='type --delay 1000 abdc'
-[ -z "$browser" ] || second_guess='type --delay 100 abdc'
-step="the first wrong guess";   say_once 'sleep 3; type --delay 1000 dcba; key Return' 'DCBA: O O O O\. 1 wrong guess\.'
-step="the second wrong guess";  say_once "$second_guess; key Return" 'ABDC: I I O O\. 2 wrong guesses\.'
+# as a player who listens types (both browsers said the marks twice then). In the page the
+# second goes in one go, the focus still on the way as the marks come; on the desktop as the
+# first, as Orca 48 would give the first box the marks of the guess before (guess_heard).
+step="the first wrong guess";   guess_heard dcba 'DCBA: O O O O\. 1 wrong guess\.' 'sleep 3; '
+step="the second wrong guess"
+if [ -n "$browser" ]; then      say_once 'type --delay 100 abdc; key Return' 'ABDC: I I O O\. 2 wrong guesses\.'
+else                            guess_heard abdc 'ABDC: I I O O\. 2 wrong guesses\.'
+fi
 step="the help text";           say      'key ctrl+h'                    'Bob, it is your job to try to guess.*press Ctrl\+N or use the menu bar or button\.'
 step="the congratulation";      say      'key Return; sleep 1; type --delay 100 abcd; key Return' 'You Guessed It!.*Congratulations!.*Your time was [0-9]+\.[0-9]{2} seconds\.'
 step="the keep-names question"; say      "key Return; sleep 1; $new_game" 'Use the SAME player names\?'
