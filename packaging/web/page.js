@@ -123,10 +123,10 @@ async function start() {
             // receiveInstance; the module comes from loading.js, compiled as it arrived. A file
             // that did not arrive would leave Qt waiting for ever.
             instantiateWasm: (imports, receiveInstance) => {
-                Promise.resolve(window.quadrelWasm)
-                    .then(async module => ({
-                        module, instance: await WebAssembly.instantiate(module, imports) }))
-                    .then(({ instance, module }) => receiveInstance(instance, module),
+                window.quadrelWasm
+                    .then(module => WebAssembly.instantiate(module, imports)
+                        .then(instance => [instance, module]))
+                    .then(([instance, module]) => receiveInstance(instance, module),
                           () => showFailure(failures.files));
                 return {};
             },

@@ -151,14 +151,12 @@ say_once() {
 # then Try!), as a player who listens types; then Return, after which the marks must be heard
 # once. Orca 48 keeps what it generated of a box for up to two seconds, so a guess typed faster,
 # or while Orca is still behind, brings the first box back with the marks of the guess before.
-# Usage: guess_heard WORD MARKS [WHAT_COMES_FIRST; ]
 guess_heard() {
-    local word=$1 marks=$2 first=${3:-} i next
+    local word=$1 marks=$2 i next
     for ((i = 0; i < ${#word}; i++)); do
         next="Letter $((i + 2))"
         ((i < ${#word} - 1)) || next='Try!'
-        say "${first}type ${word:i:1}" "$next"
-        first=
+        say "type ${word:i:1}" "$next"
     done
     say_once 'key Return' "$marks"
 }
@@ -211,7 +209,7 @@ step="the first box";           say      'key Return'                    'Letter
 # as a player who listens types (both browsers said the marks twice then). In the page the
 # second goes in one go, the focus still on the way as the marks come; on the desktop as the
 # first, as Orca 48 would give the first box the marks of the guess before (guess_heard).
-step="the first wrong guess";   guess_heard dcba 'DCBA: O O O O\. 1 wrong guess\.' 'sleep 3; '
+step="the first wrong guess";   act 'sleep 3'; guess_heard dcba 'DCBA: O O O O\. 1 wrong guess\.'
 step="the second wrong guess"
 if [ -n "$browser" ]; then      say_once 'type --delay 100 abdc; key Return' 'ABDC: I I O O\. 2 wrong guesses\.'
 else                            guess_heard abdc 'ABDC: I I O O\. 2 wrong guesses\.'
