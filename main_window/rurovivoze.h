@@ -52,6 +52,7 @@ public:
     QLabel *Label1;
     QTimer *Timer1;
 
+    // The menus, like the title picture, are made as the board first shows (setVisible).
     QMenu *MnuFile;
     QAction *mnuNew;
     QAction *MnuSep;
@@ -93,5 +94,5 @@ private:
 
     std::unique_ptr<frmGetWord> m_getWord;
     qint64 m_toldSecond = 0;
-    bool m_placed = false;
+    bool m_finished = false;
 };

@@ -89,7 +89,6 @@ rurOvivoze::rurOvivoze(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Quadrel"));
     createControls();
-    createMenus();
     wireEvents();
 
     // Fixed single border: the window keeps the size of its menu bar and client area.
@@ -97,15 +96,19 @@ rurOvivoze::rurOvivoze(QWidget *parent)
     offerFixedFrame(this);
 }
 
-// Measured and centred as it first shows rather than as it is built: the players are asked
-// their names first, and measuring lays out every control in its fonts, which in the browser
-// put off the first name box by a tenth of a second.
+// Finished as it first shows rather than as it is built: the players are asked their names
+// first, and nothing before then needs the menus, the title picture or the board's measure.
+// In the browser, making them and laying out every control in its fonts put off the first
+// name box by a tenth of a second.
 void rurOvivoze::setVisible(bool visible)
 {
-    if (visible && !m_placed) {
+    if (visible && !m_finished) {
+        createMenus();
+        Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"),
+                                       PicturePlaces::title.size(), *Image1));
         adjustSize();
         centreOnScreen(*this);
-        m_placed = true;
+        m_finished = true;
     }
     QMainWindow::setVisible(visible);
 }
@@ -129,9 +132,7 @@ void rurOvivoze::createControls()
     const QColor inactive = inactiveBorder();
 
     Image1 = new QLabel(board);
-    const QRect title = PicturePlaces::title;
-    Image1->setGeometry(title);
-    Image1->setPixmap(sharpPicture(QStringLiteral(":/assets/title.bmp"), title.size(), *Image1));
+    Image1->setGeometry(PicturePlaces::title);
     Image1->setAccessibleName(QStringLiteral("Quadrel"));
     Image1->setAccessibleDescription(QStringLiteral("Title picture"));
 
@@ -227,14 +228,15 @@ void rurOvivoze::createMenus()
     mnuHow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuAbout = MnuHelp->addAction(QStringLiteral("&About Quadrel"));
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-}
 
-void rurOvivoze::wireEvents()
-{
     connect(mnuNew, &QAction::triggered, this, &rurOvivoze::mnuNew_Click);
     connect(mnuExit, &QAction::triggered, this, &rurOvivoze::mnuExit_Click);
     connect(mnuHow, &QAction::triggered, this, &rurOvivoze::mnuHow_Click);
     connect(mnuAbout, &QAction::triggered, this, &rurOvivoze::mnuAbout_Click);
+}
+
+void rurOvivoze::wireEvents()
+{
     connect(Command1, &QPushButton::clicked, this, &rurOvivoze::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &rurOvivoze::Command2_Click);
     connect(CmdTry, &QPushButton::clicked, this, &rurOvivoze::CmdTry_Click);

@@ -114,7 +114,9 @@ private:
 
 void TestMainLayout::init()
 {
+    // The board as a player first sees it: the menus and the title picture come as it shows.
     m_window = std::make_unique<rurOvivoze>();
+    m_window->show();
     m_controls = boardControls(*m_window);
 }
 
