@@ -1,6 +1,7 @@
 #include "browsertargets.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -33,9 +34,35 @@ private:
     const int itemHeight;
 };
 
+// Gives each popup menu the style as Qt first polishes it, before it measures its items. As the
+// program's own style it would be asked about everything every window draws: in the page that
+// put off the first name box by some 25 ms.
+class MenuStyler : public QObject
+{
+public:
+    explicit MenuStyler(QObject *parent)
+        : QObject(parent), style(new FingerSizedMenus)
+    {
+        style->setParent(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *menu = qobject_cast<QMenu *>(watched); menu && menu->style() != style)
+                menu->setStyle(style);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStyle *const style;
+};
+
 } // namespace
 
 void BrowserTargets::enlargeMenuItems()
 {
-    QApplication::setStyle(new FingerSizedMenus);
+    qApp->installEventFilter(new MenuStyler(qApp));
 }
