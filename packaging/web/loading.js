@@ -1,6 +1,8 @@
-// The page's first script: asks for the game's WebAssembly (which the preload in index.html
-// has on its way already) and compiles it as it streams in, while Qt's loader and the game's
-// script still arrive and run; page.js instantiates the module once Qt's loader asks for it.
+// Takes the game's WebAssembly, which the preload in index.html has had on its way from the
+// start, and compiles it as it streams in; page.js instantiates the module once Qt's loader
+// asks for it. It runs after Qt's loader and the game's script: the compiler takes the page's
+// thread in turns, and run first it held them up until the file had all come, so that on a
+// fast connection the instance waited for them.
 // A bar counts the file's bytes where it takes long to arrive: where less than half of it has
 // come half a second after it began to (the rest would take as long again). From the
 // service worker's files a second visit loads it in a moment, with no bar.
